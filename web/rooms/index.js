@@ -1,0 +1,1 @@
+// Placeholder entry until this script is written; publishes nothing yet.
