@@ -28,9 +28,9 @@ export function listFiles(dir) {
   return out.sort((a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)));
 }
 
-function run(step, script, outDir) {
+function run(step, script, args) {
   console.log(`stage: ${step}`);
-  const r = spawnSync(process.execPath, [path.join(ROOT, script), '--out', outDir], { stdio: 'inherit', cwd: ROOT });
+  const r = spawnSync(process.execPath, [path.join(ROOT, script), ...args], { stdio: 'inherit', cwd: ROOT });
   if (r.status !== 0) {
     console.error(`stage: ${step} failed; the served tree was left as it was`);
     process.exit(r.status || 1);
@@ -89,8 +89,9 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const build = path.resolve(ROOT, argValue('--build', process.env.GH_BUILD || 'build'));
   const gen = path.join(build, 'assetgen-out'), web = path.join(build, 'web-out');
   const dest = path.join(build, 'webroot', 'game');
-  run('asset generator', 'assetgen/index.mjs', gen);
-  run('page bundle', 'web/build.mjs', web);
+  // --extra receives what the generator makes beside the served tree: the contact sheet, the Windows icon images.
+  run('asset generator', 'assetgen/index.mjs', ['--out', gen, '--extra', path.join(build, 'assetgen-extra')]);
+  run('page bundle', 'web/build.mjs', ['--out', web]);
   fs.mkdirSync(dest, { recursive: true });
   const r = mirror([gen, web], dest);
   writeListing(dest, path.join(build, 'webroot', 'tree.txt'));
