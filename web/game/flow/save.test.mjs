@@ -1,0 +1,151 @@
+// The save record: defaults, migrations of old records, failing storage, unreadable text kept aside,
+// unknown fields kept, Family Play's coin records and taking another window's newer record.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { save, readSave, writeSave, adoptSaveText, SAVE_KEY, KEPT_PREFIX } from './save.js';
+import { followOtherWindows } from './save-sync.js';
+import { COINSESS } from '../state.js';
+
+// A local storage with the Web Storage calls the save module uses.
+class FakeStorage {
+  constructor(entries = {}) { this.m = new Map(Object.entries(entries)); this.writes = 0; }
+  get length() { return this.m.size; }
+  key(i) { return [...this.m.keys()][i] ?? null; }
+  getItem(k) { return this.m.has(k) ? this.m.get(k) : null; }
+  setItem(k, v) { this.writes++; this.m.set(k, String(v)); }
+  removeItem(k) { this.m.delete(k); }
+}
+
+const stored = (st) => JSON.parse(st.getItem(SAVE_KEY));
+const load = (rec) => {
+  const st = new FakeStorage(rec === undefined ? {} : { [SAVE_KEY]: JSON.stringify(rec) });
+  readSave(st);
+  return st;
+};
+const DEFAULTS = { unlocked: 1, done: {}, best: {}, gelt: 0, char: 0, lives: 5, score: 0 };
+
+test('a first start stores the defaults with both migration flags', () => {
+  const st = load(undefined);
+  assert.deepEqual(stored(st), { ...DEFAULTS, order2: true, order3: true });
+});
+
+test('old records are migrated to the current slots', () => {
+  const cases = [
+    // [what, stored record, expected fields after reading]
+    ['done through both reorderings', { done: { 0: true, 3: true } }, { done: { 3: true, 2: true } }],
+    ['every old slot lands in its new one', { best: { 0: 10, 1: 11, 2: 12, 3: 13, 4: 14 } },
+      { best: { 3: 10, 1: 11, 0: 12, 2: 13, 4: 14 } }],
+    ['keys outside the five slots are dropped by the first', { done: { 7: true, x: true, 1: true } }, { done: { 1: true } }],
+    ['lastNode is held below the opened levels, then mapped', { lastNode: 0, unlocked: 2 }, { lastNode: 2 }],
+    ['lastNode with nothing unlocked falls to slot 0', { lastNode: 4, unlocked: 0 }, { lastNode: 0 }],
+    ['only the second migration when the first has run', { order2: true, done: { 1: true, 5: true }, lastNode: 2 },
+      { done: { 2: true, 5: true }, lastNode: 1 }],
+    ['the family level and finished levels move together', { order2: true, fam: { level: 1, doneL: { 0: true, 1: true } } },
+      { fam: { level: 2, doneL: { 0: true, 2: true } } }],
+    ['a migrated record is left as it is', { order2: true, order3: true, done: { 1: true }, lastNode: 1, fam: { level: 1 } },
+      { done: { 1: true }, lastNode: 1, fam: { level: 1 } }],
+  ];
+  for (const [what, rec, want] of cases) {
+    const st = load(rec);
+    for (const [k, v] of Object.entries(want)) {
+      assert.deepEqual(save[k], v, what);
+      assert.deepEqual(stored(st)[k], v, `${what} (stored)`);
+    }
+    assert.equal(save.order2 && save.order3, true, what);
+  }
+});
+
+test('a migrated record is not written again on reading', () => {
+  const st = load({ order2: true, order3: true, gelt: 3 });
+  assert.equal(st.writes, 0);
+  assert.equal(save.gelt, 3);
+});
+
+test('unknown fields are kept and written back; the transient family field is dropped', () => {
+  const st = load({ order2: true, order3: true, pet: { name: 'Kitzel' }, fam: { on: true, last: { a: 1 }, coins: { ruver: 4 } } });
+  writeSave();
+  assert.deepEqual(stored(st).pet, { name: 'Kitzel' });
+  assert.equal('last' in stored(st).fam, false);
+  assert.deepEqual(stored(st).fam.coins, { ruver: 4 });
+});
+
+test('storage that refuses everything leaves a working record in memory', () => {
+  const broken = { get length() { throw new Error('denied'); }, key() { throw new Error('denied'); },
+    getItem() { throw new Error('denied'); }, setItem() { throw new Error('quota'); } };
+  readSave(broken);
+  assert.equal(save.lives, 5);
+  save.gelt = 9;
+  assert.doesNotThrow(() => writeSave());
+  readSave(null);
+  assert.equal(save.unlocked, 1);
+});
+
+test('unreadable stored text is kept aside before the fresh record replaces it', () => {
+  for (const text of ['{"gelt": 41, "done": {', 'null', '42', '[1,2]', '"text"']) {
+    const st = new FakeStorage({ [SAVE_KEY]: text });
+    readSave(st);
+    const kept = [...st.m.keys()].filter((k) => k.startsWith(KEPT_PREFIX));
+    assert.equal(kept.length, 1, text);
+    assert.equal(st.getItem(kept[0]), text, text);
+    assert.equal(stored(st).order3, true, text);
+    assert.equal(save.gelt, 0, text);
+  }
+});
+
+test('a later unreadable record is kept beside an earlier one, and the same text only once', () => {
+  const st = new FakeStorage({ [SAVE_KEY]: '{bad one' });
+  readSave(st);
+  st.setItem(SAVE_KEY, '{bad two');
+  readSave(st);
+  st.setItem(SAVE_KEY, '{bad two');
+  readSave(st);
+  const kept = [...st.m.entries()].filter(([k]) => k.startsWith(KEPT_PREFIX)).map(([, v]) => v).sort();
+  assert.deepEqual(kept, ['{bad one', '{bad two']);
+});
+
+test('Family Play coins are read into the session records and stored from them', () => {
+  const st = load({ order2: true, order3: true, fam: { on: true }, famOnce: { fsc: { street: { '3,4': 1 } }, fbig: { b1: 1 } } });
+  assert.deepEqual(COINSESS.fsc, { street: { '3,4': 1 } });
+  assert.deepEqual(COINSESS.fxc, {});
+  assert.equal(save.famOnce.fsc, COINSESS.fsc);
+  COINSESS.fxc['pool:3'] = 1;
+  writeSave();
+  assert.deepEqual(stored(st).famOnce, { fsc: { street: { '3,4': 1 } }, fxc: { 'pool:3': 1 }, fbig: { b1: 1 } });
+});
+
+test('a family record without famOnce gets one that refers to the session records', () => {
+  const fsc = COINSESS.fsc;
+  const st = load({ order2: true, order3: true, fam: { on: false, turn: 2 } });
+  assert.equal(COINSESS.fsc, fsc, 'session records keep their identity');
+  assert.deepEqual(COINSESS.fsc, {});
+  COINSESS.fbig.b2 = 1;
+  writeSave();
+  assert.deepEqual(stored(st).famOnce.fbig, { b2: 1 });
+  assert.equal(load({ order2: true, order3: true }).getItem(SAVE_KEY).includes('famOnce'), false);
+  // After "Start over" (no family record, empty famOnce) the next family game's coins still reach storage.
+  const st2 = load({ order2: true, order3: true, fam: null, famOnce: { fsc: {}, fxc: {}, fbig: {} } });
+  COINSESS.fxc['roof:1'] = 1;
+  writeSave();
+  assert.deepEqual(stored(st2).famOnce.fxc, { 'roof:1': 1 });
+});
+
+test("another window's newer record becomes the live one", () => {
+  load({ order2: true, order3: true, gelt: 5, charChosen: true, fam: { on: true }, famOnce: { fsc: { a: { '1,1': 1 } } } });
+  const fsc = COINSESS.fsc;
+  const win = new EventTarget();
+  followOtherWindows(win);
+  const send = (key, newValue) => win.dispatchEvent(Object.assign(new Event('storage'), { key, newValue }));
+  send(SAVE_KEY, JSON.stringify({ order2: true, order3: true, gelt: 12, fam: { on: true, turn: 3 }, famOnce: { fsc: { b: { '2,2': 1 } } } }));
+  assert.equal(save.gelt, 12);
+  assert.equal(save.fam.turn, 3);
+  assert.equal('charChosen' in save, false, 'fields the newer record lacks are gone');
+  assert.equal(COINSESS.fsc, fsc);
+  assert.deepEqual(COINSESS.fsc, { b: { '2,2': 1 } });
+  assert.equal(save.famOnce.fsc, COINSESS.fsc);
+  // Other keys, removals and unreadable text leave the live record alone.
+  send('gh2_muted', '1');
+  send(SAVE_KEY, null);
+  send(SAVE_KEY, '{torn');
+  assert.equal(adoptSaveText('[]'), false);
+  assert.equal(save.gelt, 12);
+});
