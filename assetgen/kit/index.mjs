@@ -1,0 +1,7 @@
+// The shared drawing kit, in one import: palette, colour arithmetic, seeded randomness and noise, the
+// outlined two-tone shape drawing, and pixel measuring.
+export * from './palette.mjs';
+export * from './colour.mjs';
+export * from './random.mjs';
+export * from './draw.mjs';
+export * from './crop.mjs';

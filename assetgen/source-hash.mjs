@@ -1,0 +1,27 @@
+// The fingerprint that decides whether a family is redrawn: its own folder, the shared kit, the runner's
+// own files and the package lock file (tests excluded). Same sources, same fingerprint.
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+function hashTree(h, dir, rel = '') {
+  const entries = fs.readdirSync(path.join(dir, rel), { withFileTypes: true })
+    .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  for (const e of entries) {
+    const r = rel ? `${rel}/${e.name}` : e.name;
+    if (e.isDirectory()) hashTree(h, dir, r);
+    else if (e.isFile() && !e.name.endsWith('.test.mjs')) h.update(`${r}\0`).update(fs.readFileSync(path.join(dir, r))).update('\0');
+  }
+}
+
+export function familySourceHash(assetgenDir, family) {
+  const h = crypto.createHash('sha256');
+  hashTree(h.update('family\0'), path.join(assetgenDir, family));
+  hashTree(h.update('kit\0'), path.join(assetgenDir, 'kit'));
+  for (const f of fs.readdirSync(assetgenDir).filter((f) => f.endsWith('.mjs') && !f.endsWith('.test.mjs')).sort()) {
+    h.update(`runner/${f}\0`).update(fs.readFileSync(path.join(assetgenDir, f)));
+  }
+  const lock = path.join(assetgenDir, '..', 'package-lock.json');
+  if (fs.existsSync(lock)) h.update('lock\0').update(fs.readFileSync(lock));
+  return h.digest('hex');
+}
