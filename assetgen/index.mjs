@@ -13,10 +13,9 @@ import { contactSheetHtml } from './contact-sheet.mjs';
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const BASE_PACKAGES = ['@napi-rs/canvas'];
 
-function fail(message) {
-  console.error(`assetgen: ${message}`);
-  process.exit(1);
-}
+// A failure the run reports by message alone (the CLI prints it and exits non-zero).
+export class GeneratorError extends Error {}
+const fail = (message) => { throw new GeneratorError(message); };
 
 function argValue(name) {
   const i = process.argv.indexOf(name);
@@ -30,9 +29,11 @@ export function discoverFamilies(dir = HERE) {
     .map((e) => e.name).sort();
 }
 
-async function loadFamily(name) {
+// Imports a family's module; the source fingerprint in the URL makes a changed family load afresh even
+// within one process.
+async function loadFamily(dir, name, hash) {
   try {
-    const mod = (await import(pathToFileURL(path.join(HERE, name, 'index.mjs')).href)).default;
+    const mod = (await import(`${pathToFileURL(path.join(dir, name, 'index.mjs')).href}?v=${hash}`)).default;
     if (!mod || typeof mod.make !== 'function') fail(`family ${name} does not export { name, make(out) }`);
     return mod;
   } catch (e) {
@@ -74,7 +75,7 @@ function listFiles(dir, rel = '') {
 }
 
 // Runs one family into a fresh work folder and, only when it succeeds, swaps its files into place.
-async function runFamily(name, family, { outDir, extraDir, stateDir, hash, claimed }) {
+async function runFamily(name, family, { outDir, extraDir, stateDir, hash, claimed, log }) {
   const work = path.join(stateDir, 'work', name);
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
@@ -84,7 +85,7 @@ async function runFamily(name, family, { outDir, extraDir, stateDir, hash, claim
     await family.make(out);
   } catch (e) {
     fs.rmSync(work, { recursive: true, force: true });
-    fail(`family ${name} failed, its previous files were kept: ${e.stack || e}`);
+    fail(`family ${name} failed, its previous files were kept: ${e instanceof GeneratorError ? e.message : e.stack || e}`);
   }
   const made = record();
   for (const rel of made.files) {
@@ -96,25 +97,24 @@ async function runFamily(name, family, { outDir, extraDir, stateDir, hash, claim
   moveInto(path.join(work, 'extra'), extraDir, made.extras);
   fs.rmSync(work, { recursive: true, force: true });
   fs.writeFileSync(path.join(stateDir, `${name}.json`), JSON.stringify({ hash, ...made }, null, 1));
-  console.log(`assetgen: ${name.padEnd(10)} ${String(made.files.length + made.extras.length).padStart(4)} files  ${((Date.now() - t0) / 1000).toFixed(1)}s`);
+  log(`assetgen: ${name.padEnd(10)} ${String(made.files.length + made.extras.length).padStart(4)} files  ${((Date.now() - t0) / 1000).toFixed(1)}s`);
   return made;
 }
 
-async function main() {
-  const outDir = argValue('--out'), extraArg = argValue('--extra');
-  if (!outDir) fail('usage: node assetgen/index.mjs --out DIR --extra DIR2 [--only a,b] [--force]');
-  const extraDir = path.resolve(extraArg || `${outDir.replace(/[\\/]+$/, '')}-extra`);
+// Runs every family of familiesDir into outDir/extraDir. only: family names to redraw (the others are kept
+// as they are when intact); force: redraw even when unchanged. Throws GeneratorError on any failure.
+export async function generate({ familiesDir = HERE, outDir, extraDir, only, force = false, log = console.log }) {
   const out = path.resolve(outDir);
+  extraDir = path.resolve(extraDir);
   const stateDir = path.join(extraDir, '.state');
-  const only = argValue('--only')?.split(',');
-  const force = process.argv.includes('--force');
 
   const missingBase = missingRequirements({ packages: BASE_PACKAGES });
   if (missingBase.length) fail(`missing ${missingBase.join(', ')}; nothing was written`);
 
-  const names = discoverFamilies();
+  const names = discoverFamilies(familiesDir);
+  const hashes = new Map(names.map((name) => [name, familySourceHash(familiesDir, name)]));
   const families = new Map();
-  for (const name of names) families.set(name, await loadFamily(name));
+  for (const name of names) families.set(name, await loadFamily(familiesDir, name, hashes.get(name)));
   const missing = missingRequirements({
     packages: [...families.values()].flatMap((f) => f.needs?.packages || []),
     programs: [...families.values()].flatMap((f) => f.needs?.programs || []),
@@ -125,16 +125,16 @@ async function main() {
   const claimed = new Map();
   const sheet = [];
   for (const name of names) {
-    const hash = familySourceHash(HERE, name);
+    const hash = hashes.get(name);
     const state = readJson(path.join(stateDir, `${name}.json`));
     const intact = state && state.files.every((r) => fs.existsSync(path.join(out, r))) &&
       state.extras.every((r) => fs.existsSync(path.join(extraDir, r)));
     let made;
     if (intact && ((state.hash === hash && !force) || (only && !only.includes(name)))) {
       made = state;
-      console.log(`assetgen: ${name.padEnd(10)} unchanged`);
+      log(`assetgen: ${name.padEnd(10)} unchanged`);
     } else {
-      made = await runFamily(name, families.get(name), { outDir: out, extraDir, stateDir, hash, claimed });
+      made = await runFamily(name, families.get(name), { outDir: out, extraDir, stateDir, hash, claimed, log });
     }
     for (const rel of made.files) claimed.set(rel, name);
     sheet.push({ name, pictures: made.pictures });
@@ -150,4 +150,21 @@ async function main() {
     contactSheetHtml(sheet, { outDir: out, extraDir, sheetDir: extraDir }));
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) await main();
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const outDir = argValue('--out');
+  if (!outDir) {
+    console.error('usage: node assetgen/index.mjs --out DIR --extra DIR2 [--only a,b] [--force]');
+    process.exit(2);
+  }
+  try {
+    await generate({
+      outDir,
+      extraDir: argValue('--extra') || `${outDir.replace(/[\\/]+$/, '')}-extra`,
+      only: argValue('--only')?.split(','),
+      force: process.argv.includes('--force'),
+    });
+  } catch (e) {
+    console.error(`assetgen: ${e instanceof GeneratorError ? e.message : e.stack || e}`);
+    process.exit(1);
+  }
+}

@@ -17,7 +17,7 @@ function hashTree(h, dir, rel = '') {
 export function familySourceHash(assetgenDir, family) {
   const h = crypto.createHash('sha256');
   hashTree(h.update('family\0'), path.join(assetgenDir, family));
-  hashTree(h.update('kit\0'), path.join(assetgenDir, 'kit'));
+  if (fs.existsSync(path.join(assetgenDir, 'kit'))) hashTree(h.update('kit\0'), path.join(assetgenDir, 'kit'));
   for (const f of fs.readdirSync(assetgenDir).filter((f) => f.endsWith('.mjs') && !f.endsWith('.test.mjs')).sort()) {
     h.update(`runner/${f}\0`).update(fs.readFileSync(path.join(assetgenDir, f)));
   }
