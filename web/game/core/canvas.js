@@ -1,0 +1,54 @@
+// The game screen: the canvas, its opaque 2D context and the canvas state every drawing module reads
+// (tile size, device-pixel ratio, backing size, device pixels per virtual unit, virtual screen size).
+// The state is exported as live bindings; `resize` recomputes it from the window.
+
+export const TS = 16;
+export const BASE_H = 192;
+export let DPR = 1;
+export let W = 0;
+export let H = 0;
+export let SC = 1;
+export let VW = 320;
+export let VH = 192;
+
+export const cv = typeof document !== 'undefined' ? document.getElementById('cv') : null;
+export const ctx = cv ? cv.getContext('2d', { alpha: false }) : null;
+
+const resizeHooks = [];
+
+// Device pixels per virtual unit for a backing height h: the largest multiple of 1/TS not above
+// h / BASE_H, at least 1, so one tile always spans a whole number of device pixels.
+export function scaleFor(h) {
+  return Math.max(1, Math.floor((h / BASE_H) * TS) / TS);
+}
+
+// Registers fn to run after every resize (drawing code drops its scale-dependent caches there).
+export function onResize(fn) {
+  resizeHooks.push(fn);
+}
+
+// Sizes the canvas to the window and recomputes the canvas state; run at boot and on every resize.
+export function resize(win = window) {
+  DPR = Math.min(3, win.devicePixelRatio || 1);
+  const cssW = win.innerWidth, cssH = win.innerHeight;
+  W = Math.round(cssW * DPR);
+  H = Math.round(cssH * DPR);
+  if (cv) {
+    cv.width = W;
+    cv.height = H;
+    cv.style.width = `${cssW}px`;
+    cv.style.height = `${cssH}px`;
+  }
+  SC = scaleFor(H);
+  VH = H / SC;
+  VW = W / SC;
+  for (const fn of resizeHooks) {
+    try { fn(); } catch (e) { console.error(e); }
+  }
+}
+
+// A pointer position in CSS pixels as virtual units.
+export function toVirtual(cssX, cssY) {
+  const k = DPR / SC;
+  return { x: cssX * k, y: cssY * k };
+}
