@@ -5,3 +5,5 @@ export * from './colour.mjs';
 export * from './random.mjs';
 export * from './draw.mjs';
 export * from './crop.mjs';
+export * from './sprite.mjs';
+export * from './text.mjs';
