@@ -1,0 +1,68 @@
+// The drawing helpers shared by the level, the menus and the heads-up display: bilingual text with its
+// outline (`txt`), the rounded gold-edged box (`panel`) and pictures standing on a point (`sprite`).
+// They draw on the game screen's context in virtual units.
+import { ctx } from '../core/canvas.js';
+
+const HEBREW = /[\u0590-\u05FF]/;
+const FIRST_LETTER = /[A-Za-z\u00C0-\u024F\u0590-\u05FF]/;
+
+export const hasHebrew = (s) => HEBREW.test(s);
+
+// The canvas font of a text: Suez One for any text with a Hebrew letter, Rubik otherwise.
+export function fontFor(s, size, weight = 700) {
+  return hasHebrew(s) ? `${weight} ${size}px "Suez One", Rubik, sans-serif` : `${weight} ${size}px Rubik, sans-serif`;
+}
+
+// Right-to-left when the first letter (Latin or Hebrew) is Hebrew.
+export function isRtl(s) {
+  const m = FIRST_LETTER.exec(s);
+  return !!m && HEBREW.test(m[0]);
+}
+
+// A picture ready to draw: a loaded image with a width, or a canvas.
+export const drawable = (img) => !!img && (img.naturalWidth > 0 || (img.naturalWidth === undefined && img.width > 0));
+
+// Text centred vertically on y (unless opt.base sets another baseline), outlined unless opt.outline is false.
+// opt: weight (700), outline, ow (outline width), oc (outline colour), base.
+export function txt(s, x, y, size, colour = '#fff', align = 'left', opt = {}, c = ctx) {
+  s = String(s);
+  c.font = fontFor(s, size, opt.weight || 700);
+  c.textAlign = align;
+  c.textBaseline = opt.base || 'middle';
+  const rtl = isRtl(s);
+  if (rtl) c.direction = 'rtl';
+  if (opt.outline !== false) {
+    c.lineWidth = opt.ow || Math.max(1.5, 0.18 * size);
+    c.strokeStyle = opt.oc || 'rgba(10,12,40,.9)';
+    c.lineJoin = 'round';
+    c.strokeText(s, x, y);
+  }
+  c.fillStyle = colour;
+  c.fillText(s, x, y);
+  if (rtl) c.direction = 'ltr';
+}
+
+// A rounded box (radius r) filled dark blue and edged 1.5 units wide in gold.
+export function panel(x, y, w, h, r = 8, c = ctx) {
+  c.beginPath();
+  c.roundRect(x, y, w, h, r);
+  c.fillStyle = 'rgba(16,22,70,.88)';
+  c.fill();
+  c.lineWidth = 1.5;
+  c.strokeStyle = '#ffd76a';
+  c.stroke();
+}
+
+// A picture h tall with its bottom centre at (cx, bottom), mirrored when face < 0.
+// opt: rot (radians about that point), sx, sy (scales), alpha. A picture not loaded draws nothing.
+export function sprite(img, cx, bottom, h, face = 1, opt = {}, c = ctx) {
+  if (!drawable(img)) return;
+  const w = (h * img.width) / img.height;
+  c.save();
+  c.translate(cx, bottom);
+  if (opt.rot) c.rotate(opt.rot);
+  c.scale((face < 0 ? -1 : 1) * (opt.sx ?? 1), opt.sy ?? 1);
+  if (opt.alpha != null) c.globalAlpha *= opt.alpha;
+  c.drawImage(img, -w / 2, -h, w, h);
+  c.restore();
+}
