@@ -1,11 +1,18 @@
-// The main script's entry. Until the game is built it paints a holding screen so the page shows it runs.
-const cv = document.getElementById('cv');
-const ctx = cv.getContext('2d', { alpha: false });
-function paint() {
-  cv.width = innerWidth; cv.height = innerHeight;
-  ctx.fillStyle = '#0b0f2a'; ctx.fillRect(0, 0, cv.width, cv.height);
-  ctx.fillStyle = '#ffe27a'; ctx.textAlign = 'center'; ctx.font = '700 32px sans-serif';
-  ctx.fillText('Gelthaven', cv.width / 2, cv.height / 2);
-}
-addEventListener('resize', paint);
-paint();
+// The main script: reads the save record, registers the scenes and boots the game. Bundled into the
+// classic script js/game.js, the last one the page loads.
+import { SCENES } from './state.js';
+import { readSave } from './flow/save.js';
+import { followOtherWindows } from './flow/save-sync.js';
+import { CHARS, charPictures } from './actors/chars.js';
+import { loadingScene } from './core/loading-scene.js';
+import { titleScene } from './core/title-simple.js';
+import { publishDebugHandle } from './core/debug.js';
+import { boot } from './core/boot.js';
+
+readSave();
+followOtherWindows();
+
+Object.assign(SCENES, { loading: loadingScene, title: titleScene });
+
+publishDebugHandle();
+boot({ memberPictures: CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION)) });
