@@ -36,7 +36,7 @@ export function startFromAddress(search) {
   } else if (sw.finale && hooks.startFinale) {
     hooks.startFinale(sw.finale);
   } else {
-    if (sw.finale) console.error('boot: the finale is not available; showing the title');
+    if (sw.finale) console.warn('boot: the finale is not available; showing the title');
     go('title');
   }
 }
