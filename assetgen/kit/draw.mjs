@@ -19,6 +19,13 @@ export function ellipse(x, y, rx, ry = rx, rotation = 0) {
   return p;
 }
 
+// An open elliptical arc (for strokes such as a menorah's arms), angles in radians.
+export function arc(x, y, rx, ry, start, end) {
+  const p = new Path2D();
+  p.ellipse(x, y, rx, ry, 0, start, end);
+  return p;
+}
+
 export function rect(x, y, w, h, r = 0) {
   const p = new Path2D();
   if (r) p.roundRect(x, y, w, h, r); else p.rect(x, y, w, h);

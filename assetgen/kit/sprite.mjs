@@ -3,7 +3,12 @@
 import { makeCanvas } from './draw.mjs';
 import { cropTight } from './crop.mjs';
 
-export function cutout(width, height, scale, draw, { threshold = 8 } = {}) {
+export function cutout(width, height, scale, draw, options) {
+  return cutoutMapped(width, height, scale, draw, options).canvas;
+}
+
+// As cutout, also returning at(x, y): where a design-unit point lands in the cropped picture's pixels.
+export function cutoutMapped(width, height, scale, draw, { threshold = 8 } = {}) {
   const margin = 8;
   const { canvas, ctx } = makeCanvas((width + margin * 2) * scale, (height + margin * 2) * scale);
   ctx.scale(scale, scale);
@@ -11,7 +16,9 @@ export function cutout(width, height, scale, draw, { threshold = 8 } = {}) {
   draw(ctx);
   // Faint anti-aliasing dust below the threshold is cleared so the crop is decided by real pixels.
   clearFaint(canvas, threshold);
-  return cropTight(canvas).canvas;
+  const { canvas: cropped, offsetX, offsetY } = cropTight(canvas);
+  const at = (x, y) => [(x + margin) * scale - offsetX, (y + margin) * scale - offsetY];
+  return { canvas: cropped, at };
 }
 
 function clearFaint(canvas, threshold) {
