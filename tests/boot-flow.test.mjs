@@ -69,3 +69,17 @@ test('an error thrown in one frame is logged and the next frames run', async () 
   assert.equal(await page.evaluate(() => GH.scene), 'title');
   await context.close();
 });
+
+test('hiding the page pauses a level but not a menu', async () => {
+  const { context, page } = await openPage(browser, server.url);
+  await settled(page);
+  const hideAndLook = () => page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return GH.scene;
+  });
+  assert.equal(await hideAndLook(), 'title');
+  await page.evaluate(() => GH.go('level'));
+  assert.equal(await hideAndLook(), 'pause');
+  await context.close();
+});
