@@ -1,0 +1,72 @@
+// Turns a person and a pose into a finished picture: draws the figure on a roomy canvas at the person's
+// pixel size, fits the front views' hips and knees onto their measured lines, and crops tight so the
+// soles touch the bottom row and the head the top row. Portraits are square with the face in the middle.
+import { makeCanvas, opaqueBounds, cropTight, mix, light, PALETTE } from '../kit/index.mjs';
+import { makePen } from './pen.mjs';
+import { standingLayout, targetLines } from './body.mjs';
+import { drawStanding } from './standing.mjs';
+import { drawSide } from './side.mjs';
+import { outfit } from './clothes.mjs';
+
+// Pixels per figure unit: a full-scale grown-up stands 300 px tall, everyone else by their scale, so the
+// outline is equally heavy on all of them.
+export const pixelsPerUnit = (person) => 3 * person.scale;
+
+const ROOM = { left: 110, top: 40, width: 220, height: 160 };
+
+function drawOnRoomyCanvas(person, draw) {
+  const k = pixelsPerUnit(person);
+  const { canvas, ctx } = makeCanvas(ROOM.width * k, ROOM.height * k);
+  ctx.setTransform(k, 0, 0, k, ROOM.left * k, ROOM.top * k);
+  draw(makePen(ctx, 1 / k));
+  return { canvas, k };
+}
+
+// The idle (front) or back picture, with its hip and knee lines as fractions of its height.
+export function standingPicture(person, view) {
+  const first = drawOnRoomyCanvas(person, (pen) => drawStanding(pen, person, view, standingLayout(person)));
+  const b = opaqueBounds(first.canvas);
+  const top = b.y / first.k - ROOM.top, bottom = (b.y + b.height) / first.k - ROOM.top;
+  const t = targetLines(person);
+  const fit = { hipY: top + t.hip * (bottom - top), kneeY: top + t.knee * (bottom - top) };
+  const { canvas, k } = drawOnRoomyCanvas(person, (pen) => drawStanding(pen, person, view, standingLayout(person, fit)));
+  const crop = cropTight(canvas);
+  const frac = (y) => ((y + ROOM.top) * k - crop.offsetY) / crop.canvas.height;
+  return { canvas: crop.canvas, lines: { hip: frac(fit.hipY), knee: frac(fit.kneeY) } };
+}
+
+// A side view (run, jump or standing still), facing right.
+export function sidePicture(person, pose) {
+  const { canvas } = drawOnRoomyCanvas(person, (pen) => drawSide(pen, person, pose));
+  return { canvas: cropTight(canvas).canvas };
+}
+
+// The square portrait: head and shoulders on a soft disc of the person's own colour.
+export function portraitPicture(person, size = 256) {
+  const { canvas, ctx } = makeCanvas(size, size);
+  const base = backdropColour(person);
+  const g = ctx.createRadialGradient(size * 0.42, size * 0.38, size * 0.05, size / 2, size / 2, size * 0.72);
+  g.addColorStop(0, light(base, 0.45));
+  g.addColorStop(1, base);
+  ctx.fillStyle = g;
+  ctx.fillRect(0, 0, size, size);
+  const L = standingLayout(person);
+  const face = Math.max(L.p.headH, L.p.headW);
+  const k = (size * 0.5) / face;
+  ctx.setTransform(k, 0, 0, k, size / 2, size / 2 - L.headCY * k);
+  drawStanding(makePen(ctx, 1 / k, 1.7), person, 'front', L);
+  return { canvas };
+}
+
+// The first light colour the person wears, softened towards cream; a warm gold when all they wear is dark.
+function backdropColour(person) {
+  const o = outfit(person);
+  const picks = [person.cover?.color, o.outer, o.skirt, person.hair.bow, o.bib];
+  const bright = picks.find((c) => c && luminance(c) > 0.22);
+  return mix(bright ?? PALETTE.goldLight, PALETTE.cream, 0.45);
+}
+
+function luminance(hex) {
+  const n = parseInt(hex.slice(1), 16);
+  return (0.2126 * ((n >> 16) & 255) + 0.7152 * ((n >> 8) & 255) + 0.0722 * (n & 255)) / 255;
+}
