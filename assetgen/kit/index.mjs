@@ -7,3 +7,4 @@ export * from './draw.mjs';
 export * from './crop.mjs';
 export * from './sprite.mjs';
 export * from './text.mjs';
+export * from './tiling.mjs';
