@@ -1,0 +1,47 @@
+// The camera: follows the player with a look-ahead, respects the boss fights' horizontal locks and the
+// scripted pans, keeps a long fall in the picture, and lets a shake run down.
+import { LV, P, cam } from '../state.js';
+import { VW, VH } from '../core/canvas.js';
+import { clamp } from '../core/util.js';
+import { TILE } from './tiles.js';
+
+const maxX = () => Math.max(0, TILE * LV.w - VW);
+const maxY = () => Math.max(0, TILE * LV.h - VH);
+
+// Puts the view at once on the player (a third of the view ahead) and at the bottom of the grid.
+export function jumpCamera(x = P.x) {
+  cam.x = clamp(x - 0.35 * VW, 0, maxX());
+  cam.y = maxY();
+}
+
+// Within the horizontal locks, when a boss fight has set them.
+function locked(x) {
+  if (cam.lockX0 == null) return x;
+  const hi = cam.lockX1 == null ? Infinity : cam.lockX1 - VW;
+  return clamp(x, cam.lockX0, Math.max(cam.lockX0, hi));
+}
+
+export function updateCamera(dt) {
+  const panning = cam.cineX != null;
+  const lead = 22 * P.face + 0.15 * P.vx;
+  const tx = panning ? cam.cineX : locked(clamp(P.x + P.w / 2 - 0.42 * VW + lead, 0, maxX()));
+  cam.x += (tx - cam.x) * Math.min(1, (panning ? cam.cineSp || 2 : 7) * dt);
+  cam.x = clamp(locked(cam.x), 0, maxX());
+
+  if (TILE * LV.h <= VH) cam.y = TILE * LV.h - VH;
+  else {
+    const ty = clamp(P.y - 0.4 * VH, 0, maxY());
+    if (P.onGround || ty < cam.y) cam.y += (ty - cam.y) * Math.min(1, 4 * dt);
+    else if (P.y + P.h - cam.y > 0.78 * VH) cam.y += (ty - cam.y) * Math.min(1, 6 * dt);
+  }
+  cam.shake = Math.max(0, cam.shake - dt);
+}
+
+// Resets the locks, the forced pan and the shake (on every level load).
+export function freeCamera() {
+  delete cam.lockX0;
+  delete cam.lockX1;
+  delete cam.cineX;
+  delete cam.cineSp;
+  cam.shake = 0;
+}
