@@ -86,11 +86,18 @@ function shadedOf(rec) {
 
 const staticCode = (ch, bumped) => (BLANK.has(ch) || DYNAMIC.has(ch) || bumped ? '.' : ch);
 
-// The snapshot of a chunk's cells (one column more on each side, whose changes alter variants).
+// Codes whose neighbours change their variant.
+const JOINED = new Set(['#', 'C', 'S']);
+
+// The snapshot of a chunk's cells, with the joined codes of one column more on each side.
 function snapshot(L, cx, bumped) {
   let s = '';
-  for (let x = cx * CHUNK - 1; x <= cx * CHUNK + CHUNK; x++) {
-    for (let y = 0; y < L.h; y++) s += staticCode(cellOf(L, x, y), bumped.has(x + ',' + y));
+  const x0 = cx * CHUNK, x1 = x0 + CHUNK - 1;
+  for (let x = x0 - 1; x <= x1 + 1; x++) {
+    for (let y = 0; y < L.h; y++) {
+      const ch = staticCode(cellOf(L, x, y), bumped.has(x + ',' + y));
+      s += x < x0 || x > x1 ? (JOINED.has(ch) ? ch : '.') : ch;
+    }
   }
   return s;
 }

@@ -1,0 +1,93 @@
+// The heads-up display over a level or room: lives with the player's portrait, the gelt counter, the
+// place's name, a nearby sign's text, event banners, the MEGA bar, the tally message and the greeting
+// after the castle's boss. It keeps no state; `drawHUD` reads one record of what it shows.
+import { txt, panel, fontFor, drawable } from '../render/drawers.js';
+
+const TITLE_X0 = 140;
+const BANNER_LOW_ROOMS = new Set(['swings', 'tiblo']);
+
+// A translucent box with no border.
+function counterBox(c, x, y, w, h, r = 10) {
+  c.beginPath(); c.roundRect(x, y, w, h, r);
+  c.fillStyle = 'rgba(10,14,50,.55)'; c.fill();
+}
+
+// "× " and the count with at least two digits.
+export const geltText = (n) => `× ${String(Math.max(0, Math.floor(n || 0))).padStart(2, '0')}`;
+
+// The size a name is drawn at in a gap `gap` wide, or 0 when it does not fit. width(size) measures it.
+export function titleSize(width, gap) {
+  if (gap <= 12) return 0;
+  const w8 = width(8) + 3;
+  const size = w8 <= gap ? 8 : Math.max(4.5, (8 * gap) / w8);
+  return width(size) <= gap ? size : 0;
+}
+
+// Opacity of a banner aged t seconds: in over 0.3 s, out over its last 0.5 s of three.
+export const bannerAlpha = (t) => Math.max(0, t < 0.3 ? t / 0.3 : t < 2.5 ? 1 : (3 - t) / 0.5);
+
+// The MEGA bar's colour: gold, blinking white eight times a second in the last 2.5 s.
+export const megaColour = (left) => (left < 2.5 && Math.floor(8 * left) % 2 === 1 ? '#ffffff' : '#ffc83a');
+
+// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign, state, banner, pipe, mega, megaFull,
+//     bossDoneT, now}
+export function drawHUD(c, s) {
+  counterBox(c, 8, 4, 66, 20);
+  if (drawable(s.portrait)) {
+    c.save(); c.beginPath(); c.arc(18, 14, 9, 0, Math.PI * 2); c.clip();
+    c.drawImage(s.portrait, 9, 5, 18, 18); c.restore();
+  }
+  txt(`× ${s.lives}`, 32, 14.5, 9, '#fff', 'left', {}, c);
+  counterBox(c, 80, 4, 54, 20);
+  if (drawable(s.gelt)) c.drawImage(s.gelt, 84, 7, 14, 14);
+  txt(geltText(s.coins), 102, 14.5, 9, '#ffe27a', 'left', {}, c);
+
+  const gap = s.vw - 14 - TITLE_X0;
+  if (s.name) {
+    const size = titleSize((z) => { c.font = fontFor(s.name, z, 700); return c.measureText(s.name).width; }, gap);
+    if (size) txt(s.name, TITLE_X0 + gap / 2, 14.5, size, 'rgba(255,255,255,.75)', 'center', {}, c);
+  }
+
+  if (s.sign && s.state === 'play') {
+    const w = Math.min(s.vw - 40, 230);
+    panel((s.vw - w) / 2, 30, w, 38, 8, c);
+    txt(s.sign.yi || '', s.vw / 2, 43, 10, '#ffe27a', 'center', {}, c);
+    txt(s.sign.en || '', s.vw / 2, 58, 8, '#fff', 'center', { weight: 500 }, c);
+  }
+
+  if (s.banner && !s.pipe) {
+    const b = s.banner, w = Math.min(s.vw - 40, 220), x = (s.vw - w) / 2;
+    c.save(); c.globalAlpha = bannerAlpha(b.t);
+    if (b.yi) {
+      const top = BANNER_LOW_ROOMS.has(s.room) ? s.vh - 44 : 28;
+      panel(x, top, w, 36, 8, c);
+      txt(b.yi, s.vw / 2, top + 12, 11, '#ffe27a', 'center', {}, c);
+      txt(b.en || '', s.vw / 2, top + 27, 8, '#fff', 'center', { weight: 500 }, c);
+    } else {
+      panel(x, 28, w, 24, 8, c);
+      txt(b.en || '', s.vw / 2, 43, 10, '#ffe27a', 'center', { weight: 600 }, c);
+    }
+    c.restore();
+  }
+
+  if (s.mega > 0) {
+    counterBox(c, 8, 28, 126, 11, 5.5);
+    c.beginPath(); c.roundRect(10, 30, 122 * Math.min(1, s.mega / (s.megaFull || 1)), 7, 3.5);
+    c.fillStyle = megaColour(s.mega); c.fill();
+    txt('MEGA', 71, 34, 6.5, '#7a3a00', 'center', { outline: false }, c);
+  }
+
+  if (s.state === 'tally') {
+    const top = 0.28 * s.vh - 25;
+    panel(s.vw / 2 - 90, top, 180, 50, 10, c);
+    txt('!געוואונען', s.vw / 2, top + 17, 14, '#ffe27a', 'center', {}, c);
+    txt('Level clear!', s.vw / 2, top + 36, 9, '#fff', 'center', {}, c);
+  }
+
+  if (s.bossDoneT) {
+    c.save(); c.globalAlpha = Math.max(0, Math.min(1, (s.now - s.bossDoneT) / 800));
+    txt('!א פריילעכן חנוכה', s.vw / 2, 0.3 * s.vh, 20, '#ffe27a', 'center', {}, c);
+    txt('Happy Chanukah!', s.vw / 2, 0.3 * s.vh + 22, 11, '#fff', 'center', {}, c);
+    c.restore();
+  }
+}
