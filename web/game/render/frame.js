@@ -11,6 +11,8 @@ import { drawTiles, placeOf } from './tiles.js';
 import { currentLight } from './day-night-sky.js';
 import { drawAtmos, drawDarkGlow, isDark } from './atmosphere.js';
 import { drawPlayer } from './player.js';
+import { drawPipes, drawPipeHints } from './pipes.js';
+import { playerLook } from '../actors/look.js';
 import { drawable } from './drawers.js';
 import { drawHUD } from '../flow/hud.js';
 import { hudFeed } from '../flow/hud-feed.js';
@@ -23,10 +25,8 @@ export const levelLayers = {
   room: null,         // world: the room's big coin and its show
   roomAfter: false,   // the big coin goes over the show (film, stage, swings, bedroom)
   ents: null,         // world: entities
-  pipes: null,        // world: pipes drawn whole
   fx: null,           // world: effect particles and floating texts
   bossWorld: null,    // world: the boss fight's world layer
-  playerLook: null,   // () => {img, h}: the player's picture and drawn height
   transitions: null,  // screen: the street flip, ladder, sky, drone and gate fades
   bossOverlay: null,  // screen: the boss fight's overlays
   shakeAmp: null,     // () => pixels of shake (2 unless the boss fight says more)
@@ -95,7 +95,7 @@ export function renderLevel() {
   }
   if (L.room) call('room', c);
   call('ents', c);
-  if (!game.pipe) call('pipes', c);
+  if (!game.pipe) { drawPipes(c, L, cam, VW); drawPipeHints(c, L, P, t); }
   call('fx', c);
   call('bossWorld', c);
 
@@ -104,11 +104,11 @@ export function renderLevel() {
 
   world();
   if (P) {
-    const look = levelLayers.playerLook ? levelLayers.playerLook() : { img: null, h: P.h };
+    const look = P.ch ? playerLook(P) : { img: null, h: P.h };
     if (isDark(L)) drawDarkGlow(c, P.x + P.w / 2, P.y + P.h / 2, look.h);
     drawPlayer(c, L, P, look, t);
   }
-  if (game.pipe) call('pipes', c);
+  if (game.pipe) drawPipes(c, L, cam, VW);
 
   screen();
   call('transitions', c);

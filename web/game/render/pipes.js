@@ -1,0 +1,73 @@
+// Pipes drawn whole over the tile grid: upright pipes with their lip, sideways pipes with their riser,
+// shaded as green cylinders (one-wide pipes in teal), and the bobbing arrow over a pipe the player can use.
+
+const STOPS = [0, 0.12, 0.27, 0.33, 0.4, 0.75, 1];
+const GREEN = ['#0a2e0e', '#2a7a2c', '#6dbb56', '#eaffdc', '#4f9e3e', '#1d5a1f', '#071f09'];
+const TEAL = ['#0c3a44', '#2a8796', '#7fd6e2', '#f2feff', '#3aa3b2', '#16606c', '#082a32'];
+
+function cylinder(c, x, y, w, h, cols, across = true) {
+  const g = across ? c.createLinearGradient(x, 0, x + w, 0) : c.createLinearGradient(0, y, 0, y + h);
+  STOPS.forEach((s, i) => g.addColorStop(s, cols[i]));
+  c.fillStyle = g; c.fillRect(x, y, w, h);
+  c.strokeStyle = '#0c3a0c'; c.lineWidth = 1; c.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+}
+
+// An upright pipe of `cols` columns from world (x, y) down `h` units, with its lip on top.
+function upright(c, x, y, cols, h) {
+  const one = cols === 1, w = 16 * cols, inset = one ? 1.5 : 2, lip = one ? 6 : 9, colours = one ? TEAL : GREEN;
+  cylinder(c, x + inset, y + lip, w - 2 * inset, h - lip, colours);
+  if (!one) {
+    for (let by = y + lip + 22; by < y + h - 4; by += 22) {
+      c.fillStyle = 'rgba(0,0,0,.28)'; c.fillRect(x + inset, by, w - 2 * inset, 2);
+      c.fillStyle = '#c8f0b0'; c.fillRect(x + 6, by - 2, 1.5, 1.5); c.fillRect(x + w - 7.5, by - 2, 1.5, 1.5);
+    }
+  }
+  c.fillStyle = 'rgba(0,0,0,.35)'; c.fillRect(x + inset, y + lip, w - 2 * inset, 2.5);
+  cylinder(c, x, y, w, lip, colours);
+  c.fillStyle = '#061a08'; c.beginPath(); c.ellipse(x + w / 2, y + 1.6, w / 2 - 2.5, 1.6, 0, 0, Math.PI * 2); c.fill();
+  c.strokeStyle = 'rgba(220,255,200,.7)'; c.lineWidth = 0.8; c.stroke();
+}
+
+// Whether the player may use the pipe: a room's exit, or a level pipe that leads to a room.
+const usable = (L, p) => !p.broken && (L.room ? !!p.exit : !!p.to);
+
+// Draws every unbroken pipe within 40 units of the view, in world units.
+export function drawPipes(c, L, cam, vw) {
+  for (const p of L.pipes || []) {
+    if (p.broken) continue;
+    const x0 = 16 * Math.min(p.x, p.riser ? p.riser.x : p.x), x1 = 16 * ((p.riser ? p.riser.x + 2 : p.x + p.w));
+    if (x1 < cam.x - 40 || x0 > cam.x + vw + 40) continue;
+    if (p.dir === 'left') {
+      upright(c, 16 * p.riser.x, 16 * p.riser.y, 2, 16 * p.riser.h);
+      const y = 16 * p.y + 2, len = 16 * p.w;
+      cylinder(c, 16 * p.x + 9, y, len - 9 + 2, 28, GREEN, false);
+      cylinder(c, 16 * p.x, 16 * p.y, 9, 32, GREEN, false);
+    } else upright(c, 16 * p.x, 16 * p.y, p.w, 16 * p.h);
+  }
+}
+
+// The arrow over a pipe the player stands by, while no pipe move runs.
+export function drawPipeHints(c, L, P, t) {
+  if (!P) return;
+  const cx = P.x + P.w / 2, feet = P.y + P.h, bob = 2 * Math.sin(6 * t);
+  c.fillStyle = '#fff'; c.strokeStyle = 'rgba(10,12,40,.9)'; c.lineWidth = 1;
+  for (const p of L.pipes || []) {
+    if (!usable(L, p)) continue;
+    if (p.dir === 'left') {
+      const mouth = 16 * p.x, bottom = 16 * (p.y + 2);
+      if (Math.abs(cx - mouth) > 50 || Math.abs(feet - bottom) > 20) continue;
+      arrow(c, mouth - 12 + bob, 16 * p.y + 16, 'right');
+    } else {
+      const mid = 16 * p.x + 8 * p.w, top = 16 * p.y;
+      if (Math.abs(cx - mid) > 34 || Math.abs(feet - top) > 50) continue;
+      arrow(c, mid, top - (P.h > 20 ? 44 : 34) + bob, 'down');
+    }
+  }
+}
+
+function arrow(c, x, y, dir) {
+  c.beginPath();
+  if (dir === 'down') { c.moveTo(x - 5, y - 4); c.lineTo(x + 5, y - 4); c.lineTo(x, y + 4); }
+  else { c.moveTo(x - 4, y - 5); c.lineTo(x - 4, y + 5); c.lineTo(x + 4, y); }
+  c.closePath(); c.fill(); c.stroke();
+}
