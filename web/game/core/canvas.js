@@ -28,9 +28,9 @@ export function onResize(fn) {
 }
 
 // Sizes the canvas to the window and recomputes the canvas state; run at boot and on every resize.
-export function resize(win = window) {
-  DPR = Math.min(3, win.devicePixelRatio || 1);
-  const cssW = win.innerWidth, cssH = win.innerHeight;
+export function resize() {
+  DPR = Math.min(3, globalThis.devicePixelRatio || 1);
+  const cssW = globalThis.innerWidth, cssH = globalThis.innerHeight;
   W = Math.round(cssW * DPR);
   H = Math.round(cssH * DPR);
   if (cv) {
