@@ -1,7 +1,7 @@
 // Turns a person and a pose into a finished picture: draws the figure on a roomy canvas at the person's
 // pixel size, fits the front views' hips and knees onto their measured lines, and crops tight so the
 // soles touch the bottom row and the head the top row. Portraits are square with the face in the middle.
-import { makeCanvas, opaqueBounds, cropTight, mix, light, PALETTE } from '../kit/index.mjs';
+import { makeCanvas, cutoutMapped, mix, light, PALETTE } from '../kit/index.mjs';
 import { makePen } from './pen.mjs';
 import { standingLayout, targetLines } from './body.mjs';
 import { drawStanding } from './standing.mjs';
@@ -12,33 +12,32 @@ import { outfit } from './clothes.mjs';
 // outline is equally heavy on all of them.
 export const pixelsPerUnit = (person) => 3 * person.scale;
 
+// The figure is drawn about x = 0 with its top near y = 0; the cut-out's design box leaves room all round.
 const ROOM = { left: 110, top: 40, width: 220, height: 160 };
 
-function drawOnRoomyCanvas(person, draw) {
+// Draws on a roomy canvas and crops tight; rowOf(y) is the cropped pixel row of figure height y.
+function cut(person, draw) {
   const k = pixelsPerUnit(person);
-  const { canvas, ctx } = makeCanvas(ROOM.width * k, ROOM.height * k);
-  ctx.setTransform(k, 0, 0, k, ROOM.left * k, ROOM.top * k);
-  draw(makePen(ctx, 1 / k));
-  return { canvas, k };
+  const { canvas, at } = cutoutMapped(ROOM.width, ROOM.height, k, (ctx) => {
+    ctx.translate(ROOM.left, ROOM.top);
+    draw(makePen(ctx, 1 / k));
+  });
+  return { canvas, k, rowOf: (y) => at(0, y + ROOM.top)[1] };
 }
 
 // The idle (front) or back picture, with its hip and knee lines as fractions of its height.
 export function standingPicture(person, view) {
-  const first = drawOnRoomyCanvas(person, (pen) => drawStanding(pen, person, view, standingLayout(person)));
-  const b = opaqueBounds(first.canvas);
-  const top = b.y / first.k - ROOM.top, bottom = (b.y + b.height) / first.k - ROOM.top;
+  const first = cut(person, (pen) => drawStanding(pen, person, view, standingLayout(person)));
+  const top = -first.rowOf(0) / first.k, bottom = (first.canvas.height - first.rowOf(0)) / first.k;
   const t = targetLines(person);
   const fit = { hipY: top + t.hip * (bottom - top), kneeY: top + t.knee * (bottom - top) };
-  const { canvas, k } = drawOnRoomyCanvas(person, (pen) => drawStanding(pen, person, view, standingLayout(person, fit)));
-  const crop = cropTight(canvas);
-  const frac = (y) => ((y + ROOM.top) * k - crop.offsetY) / crop.canvas.height;
-  return { canvas: crop.canvas, lines: { hip: frac(fit.hipY), knee: frac(fit.kneeY) } };
+  const { canvas, rowOf } = cut(person, (pen) => drawStanding(pen, person, view, standingLayout(person, fit)));
+  return { canvas, lines: { hip: rowOf(fit.hipY) / canvas.height, knee: rowOf(fit.kneeY) / canvas.height } };
 }
 
 // A side view (run, jump or standing still), facing right.
 export function sidePicture(person, pose) {
-  const { canvas } = drawOnRoomyCanvas(person, (pen) => drawSide(pen, person, pose));
-  return { canvas: cropTight(canvas).canvas };
+  return { canvas: cut(person, (pen) => drawSide(pen, person, pose)).canvas };
 }
 
 // The square portrait: head and shoulders on a soft disc of the person's own colour.
