@@ -13,6 +13,7 @@ export function makeCanvas(width, height) {
 }
 
 // Path builders: each returns a Path2D.
+export const newPath = () => new Path2D();
 export function ellipse(x, y, rx, ry = rx, rotation = 0) {
   const p = new Path2D();
   p.ellipse(x, y, rx, ry, rotation, 0, Math.PI * 2);

@@ -1,0 +1,123 @@
+// The three street strips the levels scroll past once, and the banner on the family's house in Florida.
+// Each street stands on its ground line; the family's house sits at the points the game lines up with.
+import * as kit from '../kit/index.mjs';
+import { house, palm, pineTree, streetLamp, cloud } from './scenery.mjs';
+
+const { PALETTE: C, rect, poly, ellipse, shape, glow, shade, inkText, FONT } = kit;
+
+// Larkmoor Street: 7124 × 1280, ground at 1219, transparent sky; the family's flat roof (with the sukkah)
+// at y 372 where the ladder stands at x 4236, house number pin at (4350, 1064).
+export const LARKMOOR = { width: 7124, height: 1280, ground: 1219, ladderX: 4236, roofY: 372, pin: [4350, 1064] };
+// The two other streets: ground at 0.9 of the height; in Florida the family's house is centred at 0.49814.
+export const FLORIDA = { width: 5600, height: 1008, ground: 0.9, houseX: 0.49814 };
+export const SNOWY = { width: 5600, height: 1008, ground: 0.9 };
+
+function pavement(ctx, w, groundY, h) {
+  shape(ctx, rect(-10, groundY, w + 20, 32), { fill: '#b8b0a6', shadow: '#8c857c', depth: 5, lightDir: [0, -1], width: 4 });
+  for (let x = 0; x < w; x += 96) kit.inkLine(ctx, [[x, groundY + 3], [x - 8, groundY + 30]], '#8c857c', 2, C.ink, 0);
+  ctx.fillStyle = '#3c3a40'; ctx.fillRect(0, groundY + 32, w, h - groundY - 32);
+}
+
+// Golden-hour light: a warm wash over everything drawn so far, stronger towards the top.
+function goldenHour(ctx, w, h, alpha = 0.22) {
+  ctx.save();
+  ctx.globalCompositeOperation = 'source-atop';
+  const g = ctx.createLinearGradient(0, 0, 0, h);
+  g.addColorStop(0, `rgba(255,170,80,${alpha})`); g.addColorStop(1, `rgba(255,120,60,${alpha * 0.4})`);
+  ctx.fillStyle = g; ctx.fillRect(0, 0, w, h);
+  ctx.restore();
+}
+
+function sukkah(ctx, x, roofY, w) {
+  const h = w * 0.55;
+  for (const px of [x, x + w]) kit.inkLine(ctx, [[px, roofY], [px, roofY - h]], C.woodLight, 10, C.ink, 3);
+  shape(ctx, rect(x, roofY - h * 0.62, w, h * 0.62), { fill: '#f3e6c8', shadow: '#d8c8a4', depth: 6, width: 4 });
+  for (let i = 0; i < 5; i++) shape(ctx, ellipse(x + 20 + i * (w - 40) / 4, roofY - h * 0.45, 12, 14), { fill: [C.red, C.gold, C.green, C.orange, C.blue][i], shadow: false, width: 3 });
+  // the roof of green branches
+  const r = kit.seeded('schach');
+  for (let i = 0; i < 22; i++) shape(ctx, ellipse(x + r.range(-10, w + 10), roofY - h - r.range(-6, 10), r.range(22, 40), r.range(10, 16), r.range(-0.4, 0.4)), { fill: r.pick([C.pine, C.grass, '#4a8a44']), shadow: C.pineDeep, depth: 3, width: 3 });
+  for (let i = 0; i <= 8; i++) glow(ctx, x + (i * w) / 8, roofY - h + 8, 16, '#fff2a0', 0.9);
+}
+
+export function larkmoor() {
+  const { width: w, height: h, ground, ladderX, roofY, pin } = LARKMOOR;
+  const { canvas, ctx } = kit.makeCanvas(w, h);
+  const walls = ['#a0523a', '#8e5a44', '#b8744e', '#7e4a3c', '#c28a5c', '#9a6248'];
+  const familyX = pin[0] - 390, familyW = 780;
+  let x = -60, i = 0;
+  while (x < w) {
+    if (x + 700 > familyX && x < familyX + familyW) { x = familyX + familyW + 40; continue; }
+    const hw = 560 + (i % 3) * 60, hh = 700 + ((i * 37) % 3) * 60;
+    house(ctx, x, ground, Math.min(hw, familyX - x - 40 > 300 && x < familyX ? Math.min(hw, familyX - x - 40) : hw), hh,
+      { wall: walls[i % walls.length], roof: 'flat', floors: 3, cols: 3, lit: 0.5, seed: `lark-${i}`, width: 5 });
+    streetLamp(ctx, x + hw + 20, ground, 260, { width: 4 });
+    x += hw + 40; i++;
+  }
+  // the family's house: flat roof at the roof line, front door under the house-number pin, a sukkah on top
+  const wallTop = roofY + 20;
+  house(ctx, familyX, ground, familyW, ground - wallTop, { wall: '#c4704a', roof: 'flat', floors: 3, cols: 3, lit: 0.9, seed: 'family', width: 5, doorColour: C.blueDeep });
+  shape(ctx, rect(familyX - 30, roofY, familyW + 60, 26, 3), { fill: '#8a4a34', shadow: '#6a3424', depth: 4, width: 5 });
+  sukkah(ctx, familyX + familyW - 330, roofY, 280);
+  // the ladder's rail meets the roof here: a little awning marks the spot on the wall
+  shape(ctx, rect(ladderX - 40, roofY + 26, 80, 14, 3), { fill: C.green, shadow: C.grassDeep, depth: 3, width: 4 });
+  shape(ctx, rect(pin[0] - 60, pin[1] - 150, 120, 50, 8), { fill: C.blue, shadow: C.blueDeep, depth: 4, width: 4 });
+  inkText(ctx, '338', pin[0], pin[1] - 124, { size: 40, fill: C.goldLight, face: FONT.display });
+  goldenHour(ctx, w, h);
+  pavement(ctx, w, ground, h);
+  return canvas;
+}
+
+export function florida() {
+  const { width: w, height: h } = FLORIDA, ground = Math.round(h * FLORIDA.ground), cx = FLORIDA.houseX * w;
+  const { canvas, ctx } = kit.makeCanvas(w, h);
+  const g = ctx.createLinearGradient(0, 0, 0, ground);
+  g.addColorStop(0, '#4a90e2'); g.addColorStop(0.7, '#9cc8f2'); g.addColorStop(1, '#d6ecfb');
+  ctx.fillStyle = g; ctx.fillRect(0, 0, w, ground);
+  for (let i = 0; i < 10; i++) cloud(ctx, 300 + i * 560, 140 + (i % 3) * 60, 260, { seed: `fl-cloud-${i}`, width: 4 });
+  const pastel = ['#f6e3c6', '#f8d6d0', '#dff0e6', '#f2e8b8', '#e2e6f6'];
+  for (let i = 0; i < 9; i++) {
+    const x = 80 + i * 620;
+    if (Math.abs(x + 230 - cx) < 700) continue;
+    house(ctx, x, ground, 460, 300, { wall: pastel[i % pastel.length], roof: 'hip', roofColour: '#d0744a', floors: 2, cols: 3, lit: 0.2, seed: `fl-${i}`, width: 4, menorah: false });
+    palm(ctx, x + 540, ground, 420, { seed: `fl-palm-${i}`, width: 4 });
+  }
+  // the family's villa, centred on its point, with its two palms
+  house(ctx, cx - 360, ground, 720, 400, { wall: '#fbf4e6', roof: 'hip', roofColour: '#c86a44', floors: 2, cols: 5, lit: 0.6, seed: 'fl-family', width: 4, doorColour: C.blueDeep });
+  for (const dx of [-470, 470]) palm(ctx, cx + dx, ground, 480, { seed: `fl-family-palm-${dx}`, width: 4 });
+  shape(ctx, rect(-10, ground - 26, w + 20, 30), { fill: '#6fbf5a', shadow: '#4a9a44', depth: 4, lightDir: [0, -1], width: 4 });
+  pavement(ctx, w, ground, h);
+  return canvas;
+}
+
+// The banner hung on the family's villa: a blue pennant cloth with a greeting in gold.
+export function banner() {
+  return kit.cutout(220, 80, 2, (ctx) => {
+    shape(ctx, poly([[0, 6], [220, 6], [212, 40], [220, 74], [0, 74], [8, 40]]), { fill: C.blue, shadow: C.blueDeep, highlight: true, depth: 4, width: 3 });
+    kit.inkLine(ctx, [[-4, 4], [224, 4]], C.gold, 3, C.ink, 2);
+    inkText(ctx, 'א פרייליכן חנוכה', 110, 40, { size: 30, fill: C.goldLight, face: FONT.display });
+  });
+}
+
+export function snowyStreet() {
+  const { width: w, height: h } = SNOWY, ground = Math.round(h * SNOWY.ground);
+  const { canvas, ctx } = kit.makeCanvas(w, h);
+  const g = ctx.createLinearGradient(0, 0, 0, ground);
+  g.addColorStop(0, '#e8794a'); g.addColorStop(0.6, '#ffb36a'); g.addColorStop(1, '#ffe2b0');
+  ctx.fillStyle = g; ctx.fillRect(0, 0, w, ground);
+  glow(ctx, w * 0.3, ground - 200, 400, '#fff0c0', 0.6);
+  for (let i = 0; i < 8; i++) {
+    ctx.save(); ctx.globalAlpha = 0.5;
+    shape(ctx, ellipse(200 + i * 700, 120 + (i % 3) * 70, 220, 18), { fill: '#ffb0a0', shadow: false, outline: false });
+    ctx.restore();
+  }
+  const walls = ['#8a4a3c', '#5a6a8a', '#7a5a48', '#6a4a6a', '#4a6a5a'];
+  for (let i = 0; i < 12; i++) {
+    const x = 40 + i * 470, hh = 360 + (i % 3) * 70;
+    house(ctx, x, ground, 380, hh, { wall: walls[i % walls.length], roof: 'gable', roofColour: '#4a2a2a', floors: 2, cols: 3, snow: true, lit: 0.95, seed: `snow-${i}`, width: 4 });
+    pineTree(ctx, x + 430, ground, 200, { snow: true, width: 4 });
+  }
+  for (let i = 0; i < 10; i++) streetLamp(ctx, 250 + i * 560, ground, 240, { width: 4 });
+  shape(ctx, rect(-10, ground - 16, w + 20, h - ground + 30, 10), { fill: C.snow, shadow: C.snowShade, depth: 8, lightDir: [0, -1], width: 4 });
+  goldenHour(ctx, w, h, 0.12);
+  return canvas;
+}
