@@ -83,3 +83,19 @@ test('hiding the page pauses a level but not a menu', async () => {
   assert.equal(await hideAndLook(), 'pause');
   await context.close();
 });
+
+test('key presses and pointer presses anywhere wake the audio engine', async () => {
+  const { context, page } = await openPage(browser, server.url);
+  await settled(page);
+  await page.evaluate(() => {
+    const audio = window.GHAudio || (window.GHAudio = {});
+    window.wakes = 0;
+    audio.ensure = () => { window.wakes++; };
+  });
+  await page.keyboard.press('KeyQ');
+  const afterKey = await page.evaluate(() => window.wakes);
+  await page.mouse.click(200, 200);
+  const afterClick = await page.evaluate(() => window.wakes);
+  assert.ok(afterKey >= 1 && afterClick > afterKey, `${afterKey} ${afterClick}`);
+  await context.close();
+});

@@ -6,7 +6,10 @@ import { resize, VW, VH } from '../core/canvas.js';
 import { cam } from '../state.js';
 import { useGrid, usePlayer } from './grid-fixture.mjs';
 
-const screen = (w, h = 192) => resize({ devicePixelRatio: 1, innerWidth: w, innerHeight: h });
+const screen = (w, h = 192) => {
+  Object.assign(globalThis, { devicePixelRatio: 1, innerWidth: w, innerHeight: h });
+  resize();
+};
 const level = (cols, rows = 14) => useGrid(Array.from({ length: rows }, () => '.'.repeat(cols)));
 const settle = (steps = 300) => { for (let i = 0; i < steps; i++) updateCamera(1 / 60); };
 const near = (a, b, msg) => assert.ok(Math.abs(a - b) < 0.01, `${msg || ''} ${a} ≠ ${b}`);
