@@ -1,5 +1,5 @@
 // Plugs the player, the entities and the pickups into the level runtime, and publishes the globals the
-// place modules and the finale read (GH_BIG, GH_FAMONCE, GH_CHAR_H3, GH_REAL_H).
+// place modules and the finale read (GH_BIG, GH_COIN2D, GH_FAMONCE, GH_CHAR_H3, GH_REAL_H).
 import { PLUGS } from '../world/plugs.js';
 import { LV } from '../state.js';
 import { GH_CHAR_H3, GH_REAL_H } from './chars.js';
@@ -11,6 +11,7 @@ import { spawnItem } from './items.js';
 import { getCoin, hangBoxCoins, dropTakenCoins } from '../pickups/coins.js';
 import { GH_BIG, bigStep } from '../pickups/big.js';
 import { GH_FAMONCE } from '../pickups/famonce.js';
+import { GH_COIN2D } from '../pickups/coin2d.js';
 
 const payCell = (cx, cy) => getCoin(cx * 16 + 8, cy * 16 + 8, false, cx, cy);
 
@@ -29,5 +30,5 @@ export function plugActors() {
     spawnItem,
   });
   PLUGS.checks.push((dt) => { if (LV && LV.room) bigStep(dt); });
-  Object.assign(globalThis, { GH_BIG, GH_FAMONCE, GH_CHAR_H3, GH_REAL_H });
+  Object.assign(globalThis, { GH_BIG, GH_COIN2D, GH_FAMONCE, GH_CHAR_H3, GH_REAL_H });
 }
