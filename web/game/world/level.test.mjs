@@ -132,6 +132,15 @@ test('early exits of the level step, in their order', () => {
   }
 });
 
+test('bumped tiles are shown for 0.18 s', () => {
+  playScene();
+  S.BUMPS.push({ x: 1, y: 1, t: 0 }, { x: 2, y: 1, t: 0.1 });
+  for (let i = 0; i < 6; i++) levelStep(1 / 60);
+  assert.deepEqual(S.BUMPS.map((b) => b.x), [1]);
+  for (let i = 0; i < 5; i++) levelStep(1 / 60);
+  assert.deepEqual(S.BUMPS, []);
+});
+
 test('the banner ages out after 3 s, and Start opens the pause menu unless the player is dying', () => {
   playScene();
   S.SCENES.pause = { draw() {} };

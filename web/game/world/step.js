@@ -1,11 +1,12 @@
 // One fixed step of the level scene, in its order; the first early exit that applies ends the step.
-import { LV, P, ENTS, game, scene, SCENES } from '../state.js';
+import { LV, P, ENTS, BUMPS, game, scene, SCENES } from '../state.js';
 import { go } from '../core/scenes.js';
 import { updateFX } from '../actors/fx.js';
 import { updateCamera } from './camera.js';
 import { PLUGS, plug } from './plugs.js';
 
 const BANNER_TIME = 3;
+const BUMP_TIME = 0.18;
 
 export function levelStep(dt) {
   if (PLUGS.timeScale) dt = PLUGS.timeScale(dt);
@@ -13,7 +14,7 @@ export function levelStep(dt) {
 
   if (game.state === 'tally') {
     plug('tally', dt);
-    updateFX(dt);
+    effects(dt);
     for (const e of ENTS) if (e.kind === 'lift') plug('entUpdate', e, dt);
     return;
   }
@@ -30,7 +31,7 @@ export function levelStep(dt) {
   }
   if (game.pipe) {
     plug('pipeStep', dt);
-    updateFX(dt);
+    effects(dt);
     updateCamera(dt);
     return;
   }
@@ -40,10 +41,18 @@ export function levelStep(dt) {
   plug('player', dt);
   for (const fn of PLUGS.checks) fn(dt);
   updateEntities(dt);
-  updateFX(dt);
+  effects(dt);
   updateCamera(dt);
   plug('afterBoss', dt);
   pauseCheck();
+}
+
+// Particles, floating texts and bumped tiles age; spent ones go.
+function effects(dt) {
+  updateFX(dt);
+  let n = 0;
+  for (const b of BUMPS) if ((b.t += dt) < BUMP_TIME) BUMPS[n++] = b;
+  BUMPS.length = n;
 }
 
 // Every entity in list order, including those added during the pass; then the inactive ones leave (never
