@@ -1,8 +1,9 @@
 // Player movement against its constants: top speeds, jump heights, wall jumps, falling speeds, crouching.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { P } from '../web/game/state.js';
-import { world, player, steps, stepUntil } from './actor-fixture.mjs';
+import { P, ENTS } from '../web/game/state.js';
+import { tile } from '../web/game/world/tiles.js';
+import { world, player, ent, steps, stepUntil } from './actor-fixture.mjs';
 import { setForm } from '../web/game/actors/player.js';
 
 const FLAT = ['#'.repeat(120), '#'.repeat(120)];
@@ -143,4 +144,44 @@ test('only MINI fits a one-tile tunnel', () => {
     steps(120, crouch ? { right: true, down: true } : { right: true });
     assert.equal(P.x > 12 * 16, through, `form ${form}${crouch ? ' crouched' : ''}`);
   }
+});
+
+test('a pound breaks the bricks under the body and falls through; across brick and stone it lands', () => {
+  for (const [under, through, left] of [['BB', true, '.'], ['BS', false, '.'], ['??', false, 'U']]) {
+    world(['....' + under + '......', '..........', '..........', '#'.repeat(10), '#'.repeat(10)]);
+    player(4, 9);
+    setForm(1);
+    P.x = 4 * 16 + 8;
+    P.y -= 40; P.onGround = false;
+    steps(1, { down: true });
+    stepUntil(() => P.onGround, 120, { down: true });
+    assert.equal(tile(4, 9), left, `${under}: the left cell`);
+    assert.equal(P.y + P.h > 160, through, `${under}: fell through`);
+  }
+});
+
+test('lifts carry the player; falling out of the grid is death once 16 pixels below it', () => {
+  world(['..........', '..........', '..........', '..........']);
+  player(2, 8);
+  const lift = ent('lift', 1, 8, { dx: 2, len: 3 });
+  lift.t = 0; lift.x = lift.x0; lift.px = lift.x; lift.py = lift.y;
+  P.x = lift.x + 10; P.y = lift.y - P.h - 4; P.onGround = false;
+  stepUntil(() => P.onLift, 30);
+  const off = P.x - lift.x;
+  steps(60);
+  assert.equal(P.onLift, lift);
+  assert.ok(Math.abs(P.x - lift.x - off) < 1.5, 'rides along');
+  assert.equal(P.y + P.h, lift.y);
+  P.x = 300; P.onLift = null; P.onGround = false;
+  stepUntil(() => P.dead > 0, 200);
+  assert.ok(P.dead > 0);
+  assert.ok(P.y > 14 * 16 + 16 - 10);
+});
+
+test('flame form throws at most two fireballs at once', () => {
+  world(FLAT);
+  player(10);
+  setForm(2);
+  for (let i = 0; i < 3; i++) { steps(1, { B: true }); steps(1); }
+  assert.equal(ENTS.filter((e) => e.kind === 'fireball').length, 2);
 });
