@@ -11,10 +11,10 @@ test('the start-up switch of a page address', () => {
     ['?boss=&finale=', { scene: 'title' }],
     ['?boss=1', { boss: true }],
     ['?finale=1&boss=1', { boss: true }],
-    ['?finale=1', { finale: { t: 0, auto: false, famend: false } }],
-    ['?finale=1&t=30&auto=1', { finale: { t: 30, auto: true, famend: false } }],
-    ['?finale=yes&t=12.5&famend=1&auto=', { finale: { t: 12.5, auto: false, famend: true } }],
-    ['?finale=1&t=soon', { finale: { t: 0, auto: false, famend: false } }],
+    ['?finale=1', { finale: { t: 0, tapToStart: true, famTotals: false } }],
+    ['?finale=1&t=30&auto=1', { finale: { t: 30, tapToStart: false, famTotals: false } }],
+    ['?finale=yes&t=12.5&famend=1&auto=', { finale: { t: 12.5, tapToStart: true, famTotals: true } }],
+    ['?finale=1&t=soon', { finale: { t: 0, tapToStart: true, famTotals: false } }],
   ];
   for (const [search, want] of cases) assert.deepEqual(startSwitch(search), want, search);
 });
