@@ -7,7 +7,7 @@ import { LV, COINSESS, game, P, setScene, scene } from '../web/game/state.js';
 import { save, readSave } from '../web/game/flow/save.js';
 import { tile } from '../web/game/world/tiles.js';
 import { getCoin, hangBoxCoins, dropTakenCoins } from '../web/game/pickups/coins.js';
-import { GH_BIG, BIG_IDS, mapUnl, bigMissing } from '../web/game/pickups/big.js';
+import { GH_BIG, BIG_IDS, mapUnl, bigMissing, bigShow, bigStep } from '../web/game/pickups/big.js';
 import { GH_FAMONCE } from '../web/game/pickups/famonce.js';
 import { die } from '../web/game/actors/player-damage.js';
 import { world, player, steps } from './actor-fixture.mjs';
@@ -135,4 +135,27 @@ test('Single Player: a death costs a life and goes back through the card; the la
     assert.equal(save.lives, stored);
     assert.ok(P.dead >= 3);
   }
+});
+
+test("a room's big coin floats over its exit pipe or two columns before it, and is taken once shown", () => {
+  fresh();
+  const pipe = { x: 30, y: 10, w: 2, h: 2, dir: 'up', exit: true };
+  for (const [room, x, y] of [['swings', 16 * 31, 16 * 10 - 22], ['sedra', 16 * 28, 118.4]]) {
+    world(['.'.repeat(40), '#'.repeat(40), '#'.repeat(40)], { room, pipes: [pipe] });
+    player(2);
+    assert.deepEqual(GH_BIG.at(), { x, y }, room);
+  }
+  assert.equal(GH_BIG.shown(), false);
+  bigShow();
+  assert.equal(GH_BIG.shown(), true);
+  P.x = 16 * 28 - 30; P.y = 100;
+  bigStep(1 / 60);
+  assert.equal(GH_BIG.has('sedra'), false, 'out of reach');
+  P.x = 16 * 28 - 10;
+  bigStep(1 / 60);
+  assert.equal(GH_BIG.has('sedra'), true);
+  assert.equal(game.banner.en, 'A big gold coin! +5 gelt  (1/18)');
+  world(['.'.repeat(40), '#'.repeat(40), '#'.repeat(40)], { room: 'sedra', pipes: [pipe] });
+  bigShow();
+  assert.equal(GH_BIG.shown(), false, 'a taken coin never shows again');
 });
