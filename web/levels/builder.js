@@ -23,8 +23,12 @@ class LevelBuilder {
     return this.rows[y] ? this.rows[y][x] : undefined;
   }
 
+  inside(x, y) {
+    return Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < this.w && y >= 0 && y < this.h;
+  }
+
   set(x, y, c) {
-    if (Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < this.w && y >= 0 && y < this.h) this.rows[y][x] = c;
+    if (this.inside(x, y)) this.rows[y][x] = c;
     return this;
   }
 
@@ -43,6 +47,7 @@ class LevelBuilder {
   }
 
   q(x, y, item, c) {
+    if (!this.inside(x, y)) return this;
     this.items[`${x},${y}`] = item;
     return c === undefined ? this : this.set(x, y, c);
   }

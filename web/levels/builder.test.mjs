@@ -13,8 +13,9 @@ const coinCells = (b) => {
 
 test('writes outside the grid change nothing and raise nothing', () => {
   const b = B(6, 'hills');
-  for (const [x, y] of [[-1, 5], [6, 5], [2, -1], [2, 14], [1.5, 3]]) b.set(x, y, 'B');
+  for (const [x, y] of [[-1, 5], [6, 5], [2, -1], [2, 14], [1.5, 3]]) b.set(x, y, 'B').q(x, y, 'grow', '?');
   assert.ok(b.rows.every((r) => r.every((c) => c === '.')));
+  assert.deepEqual(b.items, {});
   // Commands that cross an edge write only their in-grid part.
   b.stairs(5, 4).r(4, 0, 'ZZZZ').g(-2, 0).col(5, 2, 3);
   assert.equal(b.rows.length, 14);
