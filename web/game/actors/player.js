@@ -7,7 +7,7 @@ import { moveX, moveY } from '../world/collide.js';
 import { headBump, breakBrick, hitBlock } from '../world/bump.js';
 import { FORMS, MEGA_BODY, MINI, MOVE as M, FIREBALL } from './player-consts.js';
 import { charAt } from './chars.js';
-import { sfx } from './sound.js';
+import { sfx, setSpeed } from './sound.js';
 import { puff } from './fx.js';
 import { link } from './links.js';
 import { hurt, die, afterDeath, landPound } from './player-damage.js';
@@ -231,7 +231,7 @@ export function playerUpdate(dt) {
   p.squash = p.squash > 0 ? Math.max(0, p.squash - dt) : Math.min(0, p.squash + dt);
   if (p.star > 0) {
     p.star = Math.max(0, p.star - dt);
-    if (p.star === 0) globalThis.GHAudio?.setSpeed?.(1);
+    if (p.star === 0) setSpeed(1);
   }
   const dir = (held.right ? 1 : 0) - (held.left ? 1 : 0);
   const running = !!(held.B || held.Y);
