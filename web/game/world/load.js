@@ -25,9 +25,6 @@ function startSpot(fromCheck) {
   return { x: TILE * LV.start.x, feetY: TILE * LV.start.y };
 }
 
-// Until the player's own update exists, a plain standing body.
-const plainBody = (x, feetY) => ({ x, y: feetY - 16, w: 12, h: 16, vx: 0, vy: 0, face: 1, form: 0, onGround: true });
-
 export function loadLevel(idx, fromCheck) {
   setLV(buildLevel(idx));
   dropCaches();
@@ -48,7 +45,7 @@ export function loadLevel(idx, fromCheck) {
   for (const s of LV.signs) plug('spawnEnt', { type: 'sign', ...s });
 
   const { x, feetY } = startSpot(fromCheck);
-  setP(plug('makePlayer', x, feetY) || plainBody(x, feetY));
+  setP(plug('makePlayer', x, feetY));
   if (game.carryForm) plug('carryForm', game.carryForm);
   jumpCamera();
 
