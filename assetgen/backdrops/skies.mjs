@@ -91,11 +91,12 @@ export function cirrus() {
   const r = kit.seeded('cirrus');
   for (let i = 0; i < 26; i++) {
     const x = r.range(0, w), y = r.range(40, h - 40), len = r.range(200, 520), thick = r.range(6, 16);
+    const alpha = r.range(0.25, 0.55), tilt = r.range(-0.05, 0.05);
     around(w, x, len, (sx) => {
-      ctx.save(); ctx.globalAlpha = r.range(0.25, 0.55);
+      ctx.save(); ctx.globalAlpha = alpha;
       const g = ctx.createLinearGradient(sx - len / 2, 0, sx + len / 2, 0);
       g.addColorStop(0, 'rgba(255,255,255,0)'); g.addColorStop(0.5, '#ffffff'); g.addColorStop(1, 'rgba(255,255,255,0)');
-      ctx.fillStyle = g; ctx.beginPath(); ctx.ellipse(sx, y, len / 2, thick, r.range(-0.05, 0.05), 0, 7); ctx.fill();
+      ctx.fillStyle = g; ctx.beginPath(); ctx.ellipse(sx, y, len / 2, thick, tilt, 0, 7); ctx.fill();
       ctx.restore();
     });
   }
@@ -108,8 +109,8 @@ export function cumulus() {
   const { canvas, ctx } = kit.makeCanvas(w, h);
   const r = kit.seeded('cumulus');
   for (let i = 0; i < 8; i++) {
-    const x = i * 256 + r.range(0, 90), cw = r.range(260, 380), seed = `cumulus-${i}`;
-    around(w, x, cw, (cx) => cloud(ctx, cx, h * 0.68 + r.range(-30, 30), cw, { seed, width: 4 }));
+    const x = i * 256 + r.range(0, 90), cw = r.range(260, 380), y = h * 0.68 + r.range(-30, 30), seed = `cumulus-${i}`;
+    around(w, x, cw, (cx) => cloud(ctx, cx, y, cw, { seed, width: 4 }));
   }
   return canvas;
 }

@@ -54,12 +54,12 @@ export function larkmoor() {
     x += hw + 40; i++;
   }
   // the family's house: flat roof at the roof line, front door under the house-number pin, a sukkah on top
-  const wallTop = roofY + 20;
+  // house() puts a flat roof's cornice 0.03 of the wall height above the wall top: place it on the roof line
+  const wallTop = (roofY + 0.03 * ground) / 1.03;
   house(ctx, familyX, ground, familyW, ground - wallTop, { wall: '#c4704a', roof: 'flat', floors: 3, cols: 3, lit: 0.9, seed: 'family', width: 5, doorColour: C.blueDeep });
-  shape(ctx, rect(familyX - 30, roofY, familyW + 60, 26, 3), { fill: '#8a4a34', shadow: '#6a3424', depth: 4, width: 5 });
   sukkah(ctx, familyX + familyW - 330, roofY, 280);
   // the ladder's rail meets the roof here: a little awning marks the spot on the wall
-  shape(ctx, rect(ladderX - 40, roofY + 26, 80, 14, 3), { fill: C.green, shadow: C.grassDeep, depth: 3, width: 4 });
+  shape(ctx, rect(ladderX - 40, roofY + 40, 80, 14, 3), { fill: C.green, shadow: C.grassDeep, depth: 3, width: 4 });
   shape(ctx, rect(pin[0] - 60, pin[1] - 150, 120, 50, 8), { fill: C.blue, shadow: C.blueDeep, depth: 4, width: 4 });
   inkText(ctx, '338', pin[0], pin[1] - 124, { size: 40, fill: C.goldLight, face: FONT.display });
   goldenHour(ctx, w, h);

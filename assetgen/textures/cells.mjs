@@ -161,7 +161,7 @@ const beam = (ctx, ox, oy, n) => {
   const t = n / 4;
   for (let j = 0; j < 4; j++) {
     const y = oy + j * t;
-    kit.shape(ctx, kit.rect(ox, y, n, t), { fill: '#a0643a', shadow: '#6e4020', highlight: true, depth: 8, outline: false });
+    kit.shape(ctx, kit.rect(ox - 16, y, n + 32, t), { fill: '#a0643a', shadow: '#6e4020', depth: 8, lightDir: [0, -1], outline: false });
     ctx.fillStyle = '#4b4f5c'; ctx.fillRect(ox, y, n, 8); ctx.fillRect(ox, y + t - 8, n, 8);
     for (let i = 0; i < 8; i++) blob(ctx, ox + i * (n / 8) + n / 16, y + t / 2, 4, 4, C.silver, C.ink, 1.5);
   }
