@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createAudio } from './create-audio.js';
-import { MEGA_TUNE } from '../songs/tunes.js';
+import { MEGA } from '../rooms/songs.js';
 import { FakeAudioContext, noteOf, startFreq, feederOf } from './fake-audio-context.mjs';
 
 const flush = () => new Promise((r) => setTimeout(r, 0));
@@ -14,7 +14,7 @@ const FIXTURE = {
   chords: [[48, 'M', 2]],
 };
 
-function setup({ songs = { fixture: FIXTURE, mega: MEGA_TUNE }, stored = {}, answer } = {}) {
+function setup({ songs = { fixture: FIXTURE, mega: MEGA }, stored = {}, answer } = {}) {
   const timer = { fn: null, set: 0, cleared: 0 };
   const timers = {
     setInterval(fn, ms) { assert.equal(ms, 40); timer.fn = fn; timer.set++; return timer.set; },
@@ -68,9 +68,10 @@ test('mega loops after 30 beats and its chords are silent for the last two', () 
   const spb = 60 / 172;
   for (let t = 0; t < 12; t += 0.04) at(t);
   const lead = starts(oscs(ctx, 'sawtooth'));
+  const notes = MEGA.lead.filter(([n]) => n).length;
   assert.deepEqual(lead[0], [62, 0.1]);
-  assert.deepEqual(lead[42], [62, r3(0.1 + 27 * spb)], 'the 43rd note (after three rests) is the closing D');
-  assert.deepEqual(lead[43], [62, r3(0.1 + 30 * spb)], 'then the loop starts again');
+  assert.deepEqual(lead[notes - 1], [62, r3(0.1 + 27 * spb)], 'the closing D, two beats and a rest before the end');
+  assert.deepEqual(lead[notes], [62, r3(0.1 + 30 * spb)], 'then the loop starts again');
   const chordParts = ctx.sources.filter((s) => ['triangle', 'square'].includes(s.type) || startFreq(s) === 120 || s.kind === 'buffer');
   const inGap = chordParts.filter((s) => s.startAt > 0.1 + 27.9 * spb && s.startAt < 0.1 + 29.9 * spb);
   assert.deepEqual(inGap, []);

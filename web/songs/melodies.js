@@ -1,5 +1,5 @@
 // The note lists of the game's tunes: leads as [note, beats] (note numbers, 0 a rest) and chord charts as
-// [root, "M" or "m", beats]. Two traditional melodies and the game's own freylekhs and MEGA tune.
+// [root, "M" or "m", beats]. Two traditional melodies and the game's own freylekhs.
 import { even } from './notes.js';
 
 const F = 65, Bb = 70, C = 72, G = 67;
@@ -64,19 +64,3 @@ export const FREYLEKHS = even([
 
 const D = [62, 'M', 4], Cm = [60, 'm', 4], Gm = [67, 'm', 4];
 export const FREYLEKHS_CHORDS = [D, Cm, Gm, D, Cm, D, Gm, D, D, D, Gm, D, D, Cm, Gm, D];
-
-// The MEGA tune, D freygish: 46 entries over 30 beats; its chord chart covers only the first 28.
-export const MEGA = [
-  [62, 0.5], [63, 0.5], [66, 0.5], [67, 0.5], [69, 1], [69, 0.5], [70, 0.5], [69, 0.5], [67, 0.5], [66, 0.5],
-  [63, 0.5], [62, 1], [0, 1],
-  [69, 0.5], [70, 0.5], [72, 0.5], [70, 0.5], [69, 0.5], [66, 0.5], [69, 1],
-  [70, 0.5], [67, 0.5], [63, 0.5], [67, 0.5], [66, 0.5], [62, 0.5], [66, 1],
-  [67, 0.5], [70, 0.5], [74, 0.5], [70, 0.5], [67, 0.5], [70, 0.5], [74, 1],
-  [74, 0.5], [72, 0.5], [70, 0.5], [69, 0.5], [66, 0.5], [69, 0.5], [0, 1],
-  [70, 1], [67, 1], [63, 1], [62, 2], [0, 1],
-];
-
-export const MEGA_CHORDS = [
-  [62, 'M', 4], [67, 'm', 4], [62, 'M', 4], [63, 'M', 2], [62, 'M', 2],
-  [67, 'm', 4], [62, 'M', 4], [63, 'M', 2], [62, 'M', 2],
-];

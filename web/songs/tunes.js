@@ -1,5 +1,5 @@
 // The tune table published as GH_SONGS: tempo, lead, chords and voice of each synthesized tune.
-// The MEGA tune is kept apart (`MEGA_TUNE`): the rooms script adds it with the room variants.
+// The rooms script adds the room variants and the MEGA tune to the same table.
 import { transposeLead, transposeChords } from './notes.js';
 import * as M from './melodies.js';
 
@@ -13,4 +13,3 @@ export const TUNES = {
   boss: { bpm: 168, lead: transposeLead(M.SEVIVON, -2), chords: transposeChords(M.SEVIVON_CHORDS, -2), wave: 'sawtooth', vol: 0.06 },
 };
 
-export const MEGA_TUNE = { bpm: 172, lead: M.MEGA, chords: M.MEGA_CHORDS, wave: 'sawtooth', vol: 0.07 };

@@ -1,7 +1,7 @@
 // The tune table: lengths, note counts, keys and the chord charts' fit to their melodies.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { TUNES, MEGA_TUNE } from './tunes.js';
+import { TUNES } from './tunes.js';
 
 const beats = (list) => list.reduce((s, e) => s + e[e.length - 1], 0);
 const pitchClasses = (lead) => new Set(lead.filter(([n]) => n).map(([n]) => n % 12));
@@ -22,8 +22,6 @@ test('each tune has its stated length, note count and rests', () => {
     assert.deepEqual([beats(t.lead), beats(t.chords), t.lead.length, t.lead.filter(([m]) => m === 0).length],
       [lb, cb, n, rests], name);
   }
-  assert.deepEqual([beats(MEGA_TUNE.lead), beats(MEGA_TUNE.chords), MEGA_TUNE.lead.length], [30, 28, 46]);
-  assert.deepEqual(MEGA_TUNE.lead.slice(-2), [[62, 2], [0, 1]]);
 });
 
 test('melodies stay in their keys and open as written', () => {
@@ -32,7 +30,6 @@ test('melodies stay in their keys and open as written', () => {
     ['title', TUNES.title.lead, [0, 2, 4, 5, 7, 9, 10]],
     ['map', TUNES.map.lead, [0, 2, 4, 5, 7, 8, 9, 11]],
     ['level', TUNES.level.lead, [0, 2, 3, 6, 7, 9, 10]],
-    ['mega', MEGA_TUNE.lead, [0, 2, 3, 6, 7, 9, 10]],
   ];
   for (const [name, lead, scale] of cases) {
     for (const pc of pitchClasses(lead)) assert.ok(scale.includes(pc), `${name}: pitch class ${pc}`);
