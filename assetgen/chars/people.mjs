@@ -41,8 +41,11 @@ export const PEOPLE = [
     cover: { kind: 'hat', color: CLOTH.black, round: true }, peyos: 'curl',
     top: { shirt: CLOTH.white, coat: CLOTH.coal, long: 0.955 }, legs: CLOTH.black, shoes: CLOTH.black, tzitzit: true,
     // his arms hang long and straight beside the coat, the hands low,
-    // in a frame 73 wide and 188 tall with his body's axis at x 31.5: the swings lift them off this picture
-    arms: { frame: { h: 188, axis: 31.5 }, right: { shoulder: [13, 64], hand: [24, 157] }, left: { shoulder: [50, 66], hand: [61, 152] } } },
+    // in a frame 73 wide and 188 tall, his body's axis at x 31.5 and his left foot turned out to fill the
+    // frame's right side: the swings lift his arms off this picture by those numbers
+    build: 'broad', stance: { turnedFoot: 'left', spread: 6 },
+    arms: { frame: { h: 188, axis: 31.5 }, right: { shoulder: [13, 64], elbow: [6, 108], hand: [24, 157] },
+      left: { shoulder: [50, 66], elbow: [58, 108], hand: [61, 152] } } },
   { id: 'kesli', role: 'daughter', sex: 'f', age: 'adult', scale: 0.95, skin: SKIN.rosy,
     hair: { style: 'bob', color: HAIR.chestnut }, cover: { kind: 'tichel', color: CLOTH.blush, accent: CLOTH.white },
     glasses: 'round', top: { shirt: CLOTH.white, cardigan: CLOTH.lavender }, skirt: '#9aa6c4', legs: CLOTH.grey, shoes: CLOTH.charcoal },

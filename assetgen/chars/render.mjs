@@ -15,21 +15,23 @@ export const pixelsPerUnit = (person) => 3 * person.scale;
 // The figure is drawn about x = 0 with its top near y = 0; the cut-out's design box leaves room all round.
 const ROOM = { left: 110, top: 40, width: 220, height: 160 };
 
-// Draws on a roomy canvas and crops tight; rowOf(y) is the cropped pixel row of figure height y.
+// Draws on a roomy canvas and crops tight; box tells where the crop's top and bottom lie in figure units.
 function cut(person, draw) {
   const k = pixelsPerUnit(person);
   const { canvas, at } = cutoutMapped(ROOM.width, ROOM.height, k, (ctx) => {
     ctx.translate(ROOM.left, ROOM.top);
     draw(makePen(ctx, 1 / k));
   });
-  return { canvas, k, rowOf: (y) => at(0, y + ROOM.top)[1] };
+  const y0 = at(ROOM.left, ROOM.top)[1];
+  const box = { top: -y0 / k, bottom: (canvas.height - y0) / k };
+  return { canvas, box, rowOf: (y) => at(0, y + ROOM.top)[1] };
 }
 
-// The idle (front) or back picture, with its hip and knee lines as fractions of its height.
+// The idle (front) or back picture, with its hip and knee lines as fractions of its height: a first
+// drawing measures where the crop's top and bottom fall, the second puts hips and knees on their lines.
 export function standingPicture(person, view) {
-  const first = cut(person, (pen) => drawStanding(pen, person, view, standingLayout(person)));
-  const top = -first.rowOf(0) / first.k, bottom = (first.canvas.height - first.rowOf(0)) / first.k;
   const t = targetLines(person);
+  const { top, bottom } = cut(person, (pen) => drawStanding(pen, person, view, standingLayout(person))).box;
   const fit = { hipY: top + t.hip * (bottom - top), kneeY: top + t.knee * (bottom - top) };
   const { canvas, rowOf } = cut(person, (pen) => drawStanding(pen, person, view, standingLayout(person, fit)));
   return { canvas, lines: { hip: rowOf(fit.hipY) / canvas.height, knee: rowOf(fit.kneeY) / canvas.height } };

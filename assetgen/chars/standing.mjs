@@ -12,22 +12,21 @@ export function drawStanding(pen, person, view, L) {
   const back = view === 'back';
   const girlish = Boolean(o.skirt);
   const waistY = L.hipY - (girlish ? 10 : 7);
-  const arms = armLayout(person, L);
+  const arms = armLayout(person, L, back);
 
   // legs and shoes
   const young = ['little', 'toddler', 'baby'].includes(person.age);
   const hipX = young ? p.leg / 2 + 0.8 : Math.max(p.leg / 2 + 0.2, p.hip - p.leg / 2 - 1.2);
   const ankleX = young ? hipX + 2.2 : hipX - 0.4;
   const ankleY = L.footY - 3.6;
+  // a person's row may turn one foot outward (their left, on the picture's right from the front)
+  const turned = person.stance?.turnedFoot ? (person.stance.turnedFoot === 'left' ? 1 : -1) * (back ? -1 : 1) : 0;
   for (const s of [-1, 1]) {
-    const hip = [s * hipX, L.hipY - 3], knee = [s * (hipX + ankleX) / 2, L.kneeY], ankle = [s * ankleX, ankleY];
+    const out = s === turned ? person.stance.spread : 0;
+    const hip = [s * hipX, L.hipY - 3], ankle = [s * (ankleX + out), ankleY], knee = [(hip[0] + ankle[0]) / 2, L.kneeY];
     pen.fill(limb([hip, knee, ankle], [p.leg, p.leg * 0.86, p.leg * 0.7]), o.legs, { depth: 1.6 });
-    const shoe = back
-      ? ellipse(s * ankleX, L.footY - 2.2, p.leg * 0.55, 2.2)
-      : poly([[s * ankleX - p.leg * 0.55, L.footY - 3.8], [s * ankleX + p.leg * 0.55, L.footY - 3.8],
-        [s * (ankleX + p.leg * 0.35) + p.leg * 0.45, L.footY - 0.3], [s * (ankleX + p.leg * 0.35) - p.leg * 0.75, L.footY - 0.3]], 1.2);
-    pen.fill(shoe, o.shoes, { depth: 1.2 });
-    if (!back && !o.onesie) pen.stroke([[s * ankleX - p.leg * 0.2, L.footY - 3.2], [s * (ankleX + p.leg * 0.1), L.footY - 2.7]], light(o.shoes, 0.45), pen.line * 0.9);
+    pen.fill(s === turned ? sideShoe(ankle, s, p.leg, L.footY) : frontShoe(ankle, s, p.leg, L.footY, back), o.shoes, { depth: 1.2 });
+    if (!back && !o.onesie) pen.stroke([[ankle[0] - s * p.leg * 0.2, L.footY - 3.2], [ankle[0] + s * p.leg * 0.1, L.footY - 2.7]], light(o.shoes, 0.45), pen.line * 0.9);
   }
   // the seat of the trousers or the onesie's bottom joins the legs
   if (!girlish) {
@@ -55,7 +54,7 @@ export function drawStanding(pen, person, view, L) {
 
   // arms hang at the sides
   for (const a of arms) {
-    const elbow = joint(a.shoulder, a.hand, a.len / 2, a.len / 2, a.side < 0 ? 1 : -1);
+    const { elbow } = a;
     pen.fill(limb([a.shoulder, elbow, a.hand], [p.arm, p.arm * 0.9, p.arm * 0.78]), o.sleeve, { depth: 1.8 });
     if (o.cuff) {
       const dir = [a.hand[0] - elbow[0], a.hand[1] - elbow[1]], len = Math.hypot(...dir);
@@ -71,6 +70,19 @@ export function drawStanding(pen, person, view, L) {
   drawHead(pen, person, view, { cx: 0, cy: L.headCY, w: p.headW, h: p.headH });
 }
 
+function frontShoe([x], s, leg, footY, back) {
+  if (back) return ellipse(x, footY - 2.2, leg * 0.55, 2.2);
+  return poly([[x - leg * 0.55, footY - 3.8], [x + leg * 0.55, footY - 3.8], [x + s * leg * 0.35 + leg * 0.45, footY - 0.3],
+    [x + s * leg * 0.35 - leg * 0.75, footY - 0.3]], 1.2);
+}
+
+// A foot turned outward shows its side: heel at the ankle, toe pointing away from the body.
+function sideShoe([x], s, leg, footY) {
+  const len = leg * 1.5;
+  return poly([[x - s * len * 0.2, footY - 3.9], [x + s * len * 0.45, footY - 3.6], [x + s * len * 0.85, footY - 1.8],
+    [x + s * len * 0.85, footY - 0.3], [x - s * len * 0.25, footY - 0.3]], 1);
+}
+
 function torsoPath(L, p, bottom) {
   const n = p.headW * 0.22;
   return poly([[-n, L.shoulderY - 0.6], [n, L.shoulderY - 0.6], [p.shoulder - 1.5, L.shoulderY], [p.shoulder, L.shoulderY + 3],
@@ -78,24 +90,24 @@ function torsoPath(L, p, bottom) {
     [-p.shoulder + 0.4, L.shoulderY + 10], [-p.shoulder, L.shoulderY + 3], [-p.shoulder + 1.5, L.shoulderY]], 0.8);
 }
 
-// Arms as shoulder and hand points; a person's row may pin them in a measured frame.
-function armLayout(person, L) {
+// Arms as shoulder, elbow and hand points. A person's row may pin them in a measured frame (x from the
+// body's axis, y from the top, frame.h units to the figure's height); seen from behind they swap sides.
+function armLayout(person, L, back) {
   const { p } = L;
-  const sy = L.shoulderY + p.arm / 2 + 0.4;
   const pinned = person.arms;
-  const sides = [-1, 1].map((side) => {
-    let shoulder = [side * (p.shoulder - p.arm / 2 - 0.2), sy];
-    let hand = [side * (p.handX ?? Math.max(p.hip, p.waist) + p.arm * 0.55), L.handY];
+  return [-1, 1].map((side) => {
     if (pinned) {
-      const k = 100 / pinned.frame.h, at = ([x, y]) => [(x - pinned.frame.axis) * k, y * k];
-      const pin = side < 0 ? pinned.right : pinned.left;
-      shoulder = at(pin.shoulder);
-      hand = at(pin.hand);
+      const { axis, h } = pinned.frame;
+      const mirror = back ? -1 : 1;
+      const at = ([x, y]) => [(x - axis) * (100 / h) * mirror, y * (100 / h)];
+      const pin = side * mirror < 0 ? pinned.right : pinned.left;
+      return { side, shoulder: at(pin.shoulder), elbow: at(pin.elbow), hand: at(pin.hand) };
     }
+    const shoulder = [side * (p.shoulder - p.arm / 2 - 0.2), L.shoulderY + p.arm / 2 + 0.4];
+    const hand = [side * (p.handX ?? Math.max(p.hip, p.waist) + p.arm * 0.55), L.handY];
     const len = Math.hypot(hand[0] - shoulder[0], hand[1] - shoulder[1]) * 1.04;
-    return { side, shoulder, hand, len };
+    return { side, shoulder, hand, elbow: joint(shoulder, hand, len / 2, len / 2, side < 0 ? 1 : -1) };
   });
-  return sides;
 }
 
 function hand(pen, person, at, r, side, back) {
