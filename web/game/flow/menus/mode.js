@@ -1,0 +1,57 @@
+// Choosing how to play: Single Player, Family Play, the family's totals when anyone has gelt, or back.
+// Family Play rows lead somewhere only once its screens are in; until then they say so.
+import { ctx, VW, VH } from '../../core/canvas.js';
+import { go } from '../../core/scenes.js';
+import { starSky, paintBG } from '../../core/backdrop.js';
+import { toast } from '../../core/overlay.js';
+import { SCENES } from '../../state.js';
+import { save } from '../save.js';
+import { txt } from '../../render/drawers.js';
+import { startMusic } from '../../actors/sound.js';
+import { hook } from '../run.js';
+import { famOn } from '../../actors/player-damage.js';
+import { menuList } from './menu-kit.js';
+
+// Goes to a Family Play screen when it exists; otherwise tells the player it is still coming.
+function famScene(name) {
+  if (SCENES[name]) go(name);
+  else toast('משפחה־שפיל קומט באלד · Family Play is coming soon');
+}
+
+const someFamilyGelt = () => !!(save.fam && save.fam.coins && Object.values(save.fam.coins).some((n) => n > 0));
+
+export function modeItems() {
+  const items = [
+    {
+      yi: 'איין שפילער', en: 'Single Player',
+      fn() {
+        if (famOn()) hook('famLeave');
+        go(save.charChosen ? 'map' : 'select');
+      },
+    },
+    { yi: 'משפחה־שפיל', en: SCENES.famchoice ? 'Family Play' : 'Family Play (coming soon)', dim: !SCENES.famchoice,
+      fn: () => famScene('famchoice') },
+  ];
+  if (someFamilyGelt()) items.push({ yi: 'אלעמענס סך הכל', en: 'Family totals', fn: () => famScene('famtotals') });
+  items.push({ yi: 'צוריק', en: 'Back', fn: () => go('title') });
+  return items;
+}
+
+export const modeScene = {
+  enter() {
+    startMusic('title');
+  },
+  draw() {
+    starSky();
+    paintBG(0.6);
+    txt('ווי צו שפילן?', VW / 2, 0.12 * VH, 15, '#ffe27a', 'center', { ow: 3 });
+    txt('Choose how to play', VW / 2, 0.12 * VH + 15, 8, '#fff', 'center', { weight: 500 });
+    const items = modeItems(), top = 0.3 * VH;
+    menuList(items, VW / 2 - 100, top, 200, 20, { back: () => go('title') });
+    ctx.save();
+    ctx.globalAlpha = 0.8;
+    txt('Single: pick a player, 5 lives · Family: everyone in turn, 1 life each, no game over',
+      VW / 2, top + items.length * 20 + 6, 6.5, '#fff', 'center', { weight: 500 });
+    ctx.restore();
+  },
+};

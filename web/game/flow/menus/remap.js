@@ -1,0 +1,74 @@
+// Game-controller setup: the connected controller, one row per action showing its buttons, learning a
+// new button for an action, and the two presets. While a button is awaited the menu-back keys (or Start
+// on the keyboard) cancel the wait, since the controller itself is being listened to.
+import { VW, VH } from '../../core/canvas.js';
+import { go } from '../../core/scenes.js';
+import { starSky } from '../../core/backdrop.js';
+import { sceneData } from '../../state.js';
+import { txt } from '../../render/drawers.js';
+import { sfx } from '../../actors/sound.js';
+import { menuList, pressed } from './menu-kit.js';
+
+// Rows that learn a button: [action, Yiddish, English name].
+const LEARN = [['A', 'שפרינגען', 'A'], ['B', 'לויפן/פייער', 'B'], ['X', 'שפרינגען', 'X'],
+  ['Y', 'לויפן/פייער', 'Y'], ['start', 'פויזע', 'Start'], ['select', 'מאפע', 'Select']];
+
+export const remap = { waiting: null }; // the action whose button is awaited
+
+const input = () => globalThis.GHInput || null;
+
+export const mapEntry = (list) => (list && list.length ? list.join('/') : '–');
+
+// Stops awaiting a button.
+export function cancelWait() {
+  const i = input();
+  if (i && i.cancelCapture) i.cancelCapture();
+  remap.waiting = null;
+}
+
+function await_(action) {
+  const i = input();
+  if (!i || !i.captureNext) return;
+  remap.waiting = action;
+  i.captureNext((index) => {
+    i.setPadButton(action, index);
+    remap.waiting = null;
+    sfx('select');
+  });
+}
+
+const back = () => { cancelWait(); go('settings', { back: sceneData.back }); };
+
+export function remapItems() {
+  const i = input(), map = (i && i.padMap) || {};
+  const rows = LEARN.map(([action, yi, name]) => ({
+    yi,
+    en: `${name} = button ${mapEntry(map[action])}${remap.waiting === action ? '  ← press it now…' : ''}`,
+    fn: () => await_(action),
+  }));
+  return rows.concat([
+    { yi: 'נינטענדא', en: 'Preset: Nintendo / SNES layout', fn: () => i && i.setPadMap(i.DEFAULT_PAD) },
+    { yi: 'עקסבאקס', en: 'Preset: Xbox / PlayStation layout', fn: () => i && i.setPadMap(i.XBOX_PAD) },
+    { yi: 'צוריק', en: 'Back', fn: back },
+  ]);
+}
+
+export const remapScene = {
+  enter() {
+    remap.waiting = null;
+  },
+  draw() {
+    starSky();
+    txt('🎮 קאנטראלער · Game controller', VW / 2, 13, 11, '#ffe27a', 'center');
+    const pads = input() && input().connectedPads ? input().connectedPads() : [];
+    if (pads.length) txt(`Connected: ${String(pads[0]).slice(0, 48)}`, VW / 2, 27, 7, '#7dff9a', 'center', { weight: 500 });
+    else txt('No controller yet — plug in USB or pair Bluetooth, then press any button', VW / 2, 27, 7, '#ffb0b0', 'center', { weight: 500 });
+    if (remap.waiting) {
+      if (pressed('mB') || pressed('start')) { cancelWait(); sfx('click'); }
+      const i = input();
+      if (i && i.clear) i.clear();
+    }
+    const rowH = Math.min(16, (VH - 50) / 9);
+    menuList(remapItems(), VW / 2 - 130, 36, 260, rowH, { back: remap.waiting ? null : back });
+  },
+};

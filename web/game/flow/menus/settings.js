@@ -1,0 +1,77 @@
+// The settings: touch-pad layout, size, see-through and visibility, music and sound, the controller
+// setup, and erasing progress (armed first). Back goes where the settings were opened from.
+import { VW, VH } from '../../core/canvas.js';
+import { go } from '../../core/scenes.js';
+import { starSky, dimBG } from '../../core/backdrop.js';
+import { updateMuteEmoji } from '../../core/overlay.js';
+import { sceneData } from '../../state.js';
+import { SAVE_KEY } from '../save.js';
+import { txt } from '../../render/drawers.js';
+import { renderLevel } from '../../render/frame.js';
+import { menuList, sure, disarm } from './menu-kit.js';
+import { backToPause } from './pause.js';
+
+const SIZES = { 0.8: 'small', 1: 'medium', 1.2: 'large' };
+const SHOW = ['auto', 'on', 'off'];
+
+// The next value of each cycling setting.
+export const nextSize = (v) => (v === 0.8 ? 1 : v === 1 ? 1.2 : 0.8);
+export const nextOpacity = (v) => (v >= 0.8 ? 0.3 : Math.round((v + 0.15) * 100) / 100);
+export const nextShow = (v) => SHOW[(SHOW.indexOf(v) + 1) % SHOW.length];
+
+const input = () => globalThis.GHInput || null;
+const audio = () => globalThis.GHAudio || null;
+
+// Changes one touch-pad setting, stores it and shows the pad anew.
+function padSetting(key, value) {
+  const i = input();
+  if (!i || !i.cfg) return;
+  i.cfg[key] = value;
+  if (i.saveCfg) i.saveCfg();
+  if (i.relayout) i.relayout();
+  if (i.applyVisibility) i.applyVisibility();
+}
+
+export function goBack(back = sceneData.back || 'title') {
+  if (back === 'pause') backToPause();
+  else go(back);
+}
+
+// Erases the stored progress and starts the page again.
+export function resetProgress() {
+  try { localStorage.removeItem(SAVE_KEY); } catch { /* nothing stored */ }
+  location.reload();
+}
+
+export function settingsItems() {
+  const cfg = (input() && input().cfg) || { swap: false, size: 1, opacity: 0.45, show: 'auto' };
+  const a = audio();
+  const musicOn = a ? a.musicOn !== false : true, muted = a ? !!a.muted : false;
+  return [
+    { yi: 'קנעפלעך זייט', en: `Buttons: ${cfg.swap ? 'A B X Y left · arrows right' : 'Arrows left · A B X Y right'}`,
+      fn: () => padSetting('swap', !cfg.swap) },
+    { yi: 'גרייס', en: `Button size: ${SIZES[cfg.size] || 'medium'}`, fn: () => padSetting('size', nextSize(cfg.size)) },
+    { yi: 'זעבארקייט', en: `Button see-through: ${Math.round(cfg.opacity * 100)}%`,
+      fn: () => padSetting('opacity', nextOpacity(cfg.opacity)) },
+    { yi: 'קנעפלעך אויפן עקראן', en: `Touch buttons: ${cfg.show}`, fn: () => padSetting('show', nextShow(cfg.show)) },
+    { yi: 'מוזיק', en: `Music: ${musicOn ? 'on' : 'off'}`, fn: () => a && a.setMusicOn && a.setMusicOn(!musicOn) },
+    { yi: 'קלאנגען', en: `Sound: ${muted ? 'off' : 'on'}`,
+      fn() { if (a && a.setMuted) { a.ensure && a.ensure(); a.setMuted(!muted); } updateMuteEmoji(); } },
+    { yi: '🎮 קאנטראלער', en: 'Game controller setup', fn: () => go('remap', { back: sceneData.back }) },
+    sure('reset', { yi: 'אנהייבן פון אנפאנג', en: 'Reset progress', fn: resetProgress },
+      { yi: 'נאכאמאל דריקן', en: 'Tap again to erase progress!' }, true),
+    { yi: 'צוריק', en: 'Back', fn: () => goBack() },
+  ];
+}
+
+export const settingsScene = {
+  enter() {
+    disarm();
+  },
+  draw() {
+    if (sceneData.back === 'pause') { renderLevel(); dimBG(0.7); } else starSky();
+    txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a', 'center');
+    const rowH = Math.min(18, (VH - 30) / 9);
+    menuList(settingsItems(), VW / 2 - 130, 24, 260, rowH, { back: () => goBack() });
+  },
+};
