@@ -7,12 +7,16 @@ import { CHARS, charPictures } from './actors/chars.js';
 import { loadingScene } from './core/loading-scene.js';
 import { titleScene } from './core/title-simple.js';
 import { publishDebugHandle } from './core/debug.js';
+import { plugActors } from './actors/plugs.js';
+import { plugFlow } from './flow/plug-flow.js';
 import { boot } from './core/boot.js';
 
 readSave();
 followOtherWindows();
 
 Object.assign(SCENES, { loading: loadingScene, title: titleScene });
+plugActors();
+plugFlow();
 
 publishDebugHandle();
 boot({ memberPictures: CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION)) });
