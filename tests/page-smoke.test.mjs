@@ -7,9 +7,6 @@ import { launchBrowser, openPage } from './lib/browser.mjs';
 // Files the asset generator does not make yet; a 404 for exactly these is reported, not failed.
 // Remove each entry as soon as the generator makes the file.
 const NOT_YET_GENERATED = new Set([
-  'assets/icon.png',
-  'assets/bg-city.webp',
-  'assets/bg-night.jpg',
   'assets/sfx/cheep-hungry.mp3',
 ]);
 
