@@ -12,7 +12,7 @@ import { hooks } from './hooks.js';
 import { scene, P, game, newGame, setGame } from '../state.js';
 
 // Lets the browser start sound: called on every user gesture.
-export function wakeAudio() {
+function wakeAudio() {
   const audio = globalThis.GHAudio;
   try {
     if (audio && audio.ensure) audio.ensure();
@@ -26,7 +26,7 @@ function input() {
 }
 
 // The first scene after loading, from the page address.
-export function startFromAddress(search) {
+function startFromAddress(search) {
   const sw = startSwitch(search);
   if (sw.boss) {
     const last = Math.max(0, (globalThis.GH_LEVELS || []).length - 1);
