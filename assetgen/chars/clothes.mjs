@@ -16,6 +16,7 @@ export function outfit(person) {
     legs: person.legs,
     shoes: person.shoes,
     bib: t.bib ?? null,
+    print: t.print ?? null,
     onesie: Boolean(onesie),
     tzitzit: Boolean(person.tzitzit),
     stringColor: PALETTE.snow,

@@ -146,9 +146,16 @@ function hair(pen, person, view, h) {
   const c = person.hair.color;
   const st = person.hair.style;
   const kind = person.cover?.kind;
+  if (view === 'back' && st === 'wisp') {
+    // a baby's few hairs: a soft tuft on the crown
+    pen.flat(cutAt(ellipse(cx, cy - ry * 0.05, rx * 0.98, ry * 0.98), cy - ry * 0.2), c, 0.3);
+    pen.stroke([[cx - rx * 0.2, h.crownY + 3], [cx, h.crownY - 1.5], [cx + rx * 0.2, h.crownY + 2.5]], c, pen.line * 1.2, true);
+    bows(pen, person, view, h);
+    return;
+  }
   if (view === 'back') {
     // the whole back of the head, leaving the nape
-    const cap = cutAt(ellipse(cx, cy - ry * 0.02, rx * 1.04, ry * 1.03), cy + ry * (st === 'short' || st === 'wisp' ? 0.55 : 0.9));
+    const cap = cutAt(ellipse(cx, cy - ry * 0.02, rx * 1.04, ry * 1.03), cy + ry * (st === 'short' ? 0.55 : 0.9));
     pen.fill(cap, c, { depth: 2 });
     if (st === 'braid') braid(pen, c, cx, cy + ry * 0.6, person.hair.band);
     if (st === 'pony') {
@@ -349,7 +356,7 @@ function cover(pen, person, view, h) {
   const { kind, color, accent } = person.cover;
   if (kind === 'kippah') {
     const p = view === 'front'
-      ? cutAt(ellipse(cx, crownY + 1.8, rx * 0.52, 3.0), crownY + 1.8)
+      ? cutAt(ellipse(cx, crownY + 2.4, rx * 0.66, 3.6), crownY + 2.6)
       : view === 'side'
         ? cutAt(ellipse(cx - rx * 0.22, crownY + 1.5, rx * 0.5, 2.8), crownY + 2.0)
         : ellipse(cx, crownY + ry * 0.28, rx * 0.5, ry * 0.3);

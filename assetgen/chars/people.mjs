@@ -115,7 +115,7 @@ export const PEOPLE = [
     top: { shirt: CLOTH.white, dress: CLOTH.red }, skirt: CLOTH.red, legs: '#1b1b1f', shoes: '#111111' },
   { id: 'pelnobaby', role: 'baby', sex: 'm', age: 'baby', scale: 0.5, skin: SKIN.rosy,
     hair: { style: 'wisp', color: HAIR.dark }, cover: { kind: 'kippah', color: CLOTH.sky },
-    top: { onesie: '#f4f4f2', bib: CLOTH.sky }, legs: '#f4f4f2', shoes: '#f4f4f2' },
+    top: { onesie: '#f4f4f2', bib: CLOTH.sky, print: CLOTH.sky }, legs: '#f4f4f2', shoes: '#f4f4f2' },
 ];
 
 export const PERSON = Object.fromEntries(PEOPLE.map((p) => [p.id, p]));

@@ -23,7 +23,8 @@ export function drawStanding(pen, person, view, L) {
   const turned = person.stance?.turnedFoot ? (person.stance.turnedFoot === 'left' ? 1 : -1) * (back ? -1 : 1) : 0;
   for (const s of [-1, 1]) {
     const out = s === turned ? person.stance.spread : 0;
-    const hip = [s * hipX, L.hipY - 3], ankle = [s * (ankleX + out), ankleY], knee = [(hip[0] + ankle[0]) / 2, L.kneeY];
+    const bow = person.age === 'baby' ? 2.2 : 0; // a baby's legs bow out at the knee
+    const hip = [s * hipX, L.hipY - 3], ankle = [s * (ankleX + out), ankleY], knee = [(hip[0] + ankle[0]) / 2 + s * bow, L.kneeY];
     pen.fill(limb([hip, knee, ankle], [p.leg, p.leg * 0.86, p.leg * 0.7]), o.legs, { depth: 1.6 });
     pen.fill(s === turned ? sideShoe(ankle, s, p.leg, L.footY) : frontShoe(ankle, s, p.leg, L.footY, back), o.shoes, { depth: 1.2 });
     if (!back && !o.onesie) pen.stroke([[ankle[0] - s * p.leg * 0.2, L.footY - 3.2], [ankle[0] + s * p.leg * 0.1, L.footY - 2.7]], light(o.shoes, 0.45), pen.line * 0.9);
@@ -49,6 +50,7 @@ export function drawStanding(pen, person, view, L) {
   if (!girlish && !o.onesie && !['vest', 'jacket', 'longcoat'].includes(o.outerKind)) {
     pen.fill(poly([[-p.waist - 0.3, waistY], [p.waist + 0.3, waistY], [p.waist + 0.3, waistY + 2.2], [-p.waist - 0.3, waistY + 2.2]]), '#3a2a22', { flat: true, width: pen.line * 0.8 });
   }
+  if (o.print) printDots(pen, torso, L, p, o.print);
   if (o.bib && !back) pen.fill(ellipse(0, L.shoulderY + 6, p.shoulder * 0.55, 5.5), o.bib, { depth: 1 });
   if (o.tzitzit && !['jacket', 'longcoat'].includes(o.outerKind)) tzitzit(pen, L, p, waistY, o);
 
@@ -68,6 +70,16 @@ export function drawStanding(pen, person, view, L) {
   pen.fill(poly([[-p.headW * 0.2, L.chin - 3], [p.headW * 0.2, L.chin - 3], [p.headW * 0.22, L.shoulderY + 1.5], [-p.headW * 0.22, L.shoulderY + 1.5]]), person.skin, { shadowAmount: 0.25, depth: 1 });
   if (!o.onesie && !young && !back) collar(pen, L, p, o);
   drawHead(pen, person, view, { cx: 0, cy: L.headCY, w: p.headW, h: p.headH });
+}
+
+// A scatter of small printed dots over a garment.
+function printDots(pen, path, L, p, colour) {
+  pen.ctx.save();
+  pen.ctx.clip(path);
+  for (let y = L.shoulderY + 1, row = 0; y < L.hipY + 4; y += 3.6, row++) {
+    for (let x = -p.shoulder + (row % 2) * 1.8; x < p.shoulder; x += 3.6) pen.flat(ellipse(x, y, 0.65, 0.65), colour, 0.9);
+  }
+  pen.ctx.restore();
 }
 
 function frontShoe([x], s, leg, footY, back) {
