@@ -11,7 +11,7 @@ const AGES = {
   girl:    { headH: 23, headW: 19.5, neck: 2, shoulder: 11.5, waist: 9.5, hip: 10.5, arm: 5.2, leg: 6.8, hand: 2.7, hipY: 55, kneeY: 76, handY: 64 },
   little:  { headH: 26, headW: 23, neck: 1.2, shoulder: 11.5, waist: 11, hip: 12.5, arm: 6.4, leg: 10, hand: 4.2, hipY: 55, kneeY: 77, handY: 63, handX: 16 },
   toddler: { headH: 27, headW: 24, neck: 1, shoulder: 11.5, waist: 11.5, hip: 13, arm: 6.8, leg: 10.8, hand: 4.3, hipY: 55, kneeY: 77, handY: 63, handX: 16.5 },
-  baby:    { headH: 31, headW: 29, neck: 0.6, shoulder: 13, waist: 14, hip: 15.5, arm: 8, leg: 12.5, hand: 4.6, hipY: 60, kneeY: 74, handY: 63, handX: 19.5 },
+  baby:    { headH: 33, headW: 30, neck: 0.6, shoulder: 13, waist: 14, hip: 15.5, arm: 8, leg: 12.5, hand: 4.6, hipY: 60, kneeY: 74, handY: 63, handX: 19.5 },
 };
 
 const BUILDS = { stout: { shoulder: 1.2, waist: 2.4, hip: 1.6 }, broad: { shoulder: 1.5, waist: 0.6, hip: 0.5, arm: 1.6, hand: 0.6 } };

@@ -96,6 +96,27 @@ test("the swing pusher's picture has skin-coloured hands in the hand boxes, a da
   }
 });
 
+// Where the swings expect each child's hands: height from the top and distance from the middle, as
+// fractions of the standing picture.
+const SWING_HANDS = [['anwe', 0.63, 0.37], ['teppor', 0.63, 0.37], ['pelnobaby', 0.63, 0.41]];
+
+test('the swinging children hold their hands out at the sides where the swings expect them', async () => {
+  for (const [id, row, spread] of SWING_HANDS) {
+    const { width, height, data } = await pixels(files.get(`assets/chars/${id}/idle.webp`));
+    const skinNear = (fx, fy) => {
+      let n = 0;
+      for (let y = Math.round((fy - 0.04) * height); y <= Math.round((fy + 0.04) * height); y++) {
+        for (let x = Math.round((fx - 0.06) * width); x <= Math.round((fx + 0.06) * width); x++) {
+          const i = (y * width + x) * 4;
+          if (data[i + 3] > 200 && data[i] > 180 && data[i] - data[i + 2] > 30) n++;
+        }
+      }
+      return n;
+    };
+    for (const fx of [0.5 - spread, 0.5 + spread]) assert.ok(skinNear(fx, row) > 10, `${id} has a hand at (${fx.toFixed(2)}, ${row})`);
+  }
+});
+
 test('a second run gives the same bytes', async () => {
   const again = await runFamily();
   for (const [rel, bytes] of files) assert.ok(bytes.equals(again.get(rel)), `${rel} is the same`);
