@@ -46,7 +46,7 @@ function leg(ctx, hipX, footX, lift) {
 }
 
 function body(ctx, frame) {
-  const stride = frame === 1 ? 6 : 2;
+  const stride = frame === 1 ? 7 : 0.5;
   leg(ctx, 20, 20 + stride, 0);                 // back leg
   // spear behind the body, held upright in the front hand
   inkLine(ctx, [[7, 6], [7, 50]], C.woodLight, 1.4, C.ink, 0.9);
