@@ -1,6 +1,7 @@
 // Plugs a whole game's flow into the skeleton: the menu scenes and the world map into SCENES, the flag
 // pole and castle into the entity table, the pole and the tally into the level step, their drawing into the
 // level's frame, and the debug handle's members for the map and finishing a level.
+import * as S from '../state.js';
 import { SCENES, LV } from '../state.js';
 import { VW, VH, SC, DPR } from '../core/canvas.js';
 import { GH } from '../core/debug.js';
@@ -19,6 +20,7 @@ import { remapScene } from './menus/remap.js';
 import { gameoverScene } from './menus/gameover.js';
 import { endingScene } from './menus/ending.js';
 import { mapScene, M } from './map/scene.js';
+import { remap } from './menus/remap.js';
 import { NODES } from './map/road.js';
 import { makeFlag, makeGate, poleUpdate, flagStep, levelTally, finishLevel } from './level-end.js';
 import { drawLevelEnd, loadCastle } from './level-end-draw.js';
@@ -53,4 +55,7 @@ export function plugFlow() {
     node: (i) => ({ x: (NODES[i].x * VW * SC) / DPR, y: (NODES[i].y * VH * SC) / DPR }),
   };
   GH.fam = Object.assign(GH.fam || {}, { finish: () => finishLevel() });
+  // For tests: the highlighted menu row and the controller action being awaited.
+  Object.defineProperty(GH, 'menuSel', { get: () => S.menuSel, enumerable: true });
+  Object.defineProperty(GH, 'remapWaiting', { get: () => remap.waiting, enumerable: true });
 }

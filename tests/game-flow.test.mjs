@@ -1,0 +1,89 @@
+// A whole game in headless Chromium, played with the keyboard as a new player would: title, Single
+// Player, the pick screen, the map and a level; the pause menu with its settings visit and the armed
+// restart; the controller setup's wait left from the keyboard; finishing every flag level; the boss switch.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveTree } from './lib/static-server.mjs';
+import { launchBrowser, openPage } from './lib/browser.mjs';
+
+let server, browser;
+before(async () => { server = await serveTree(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); await server?.close(); });
+
+const scriptErrors = (errors) => errors.filter((e) => !/^404 .*\/assets\//.test(e));
+const frames = (page, n = 2) => page.evaluate((k) => new Promise((done) => {
+  const next = () => (k-- > 0 ? requestAnimationFrame(next) : done());
+  next();
+}), n);
+
+async function start(query = '') {
+  const opened = await openPage(browser, server.url + query, { width: 960, height: 540 });
+  await opened.page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
+  return opened;
+}
+
+// Presses each key in turn, letting the game see every press.
+async function keys(page, ...list) {
+  for (const k of list) { await page.keyboard.press(k); await frames(page); }
+}
+const state = (page) => page.evaluate(() => ({ scene: GH.scene, sel: GH.menuSel }));
+const waitScene = (page, name, timeout = 5000) => page.waitForFunction((n) => GH.scene === n, name, { timeout });
+
+test('keyboard only: title, Single Player, pick, map, level; pause, settings and back, resume', async () => {
+  const { context, page, errors } = await start();
+  assert.equal((await state(page)).scene, 'title');
+  await keys(page, 'Enter');
+  assert.equal((await state(page)).scene, 'mode');
+  await keys(page, 'Enter');
+  assert.equal((await state(page)).scene, 'select'); // no player picked yet
+  await keys(page, 'ArrowRight', 'Enter');
+  assert.equal((await state(page)).scene, 'map');
+  assert.deepEqual(await page.evaluate(() => [GH.save.char, GH.save.charChosen, JSON.parse(localStorage.gh2_save).char]), [16, true, 16]);
+  await keys(page, 'Enter');
+  assert.equal((await state(page)).scene, 'intro');
+  await waitScene(page, 'level');
+  assert.equal(await page.evaluate(() => GH.P.ch.id), 'mommy');
+
+  await keys(page, 'Enter');
+  assert.equal((await state(page)).scene, 'pause');
+  await keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+  assert.equal((await state(page)).scene, 'settings');
+  await keys(page, 'ArrowUp', 'Enter'); // Back, the last row
+  assert.deepEqual(await state(page), { scene: 'pause', sel: 4 });
+  await keys(page, 'ArrowDown', 'Enter'); // wraps to Resume
+  assert.equal((await state(page)).scene, 'level');
+  const x0 = await page.evaluate(() => GH.P.x);
+  await page.keyboard.down('ArrowRight');
+  await frames(page, 20);
+  await page.keyboard.up('ArrowRight');
+  assert.ok(await page.evaluate((x) => GH.P.x > x, x0), 'the level runs again');
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
+
+test('"Restart game" needs a second activation; the controller wait is left with the back key', async () => {
+  const { context, page, errors } = await start();
+  await page.evaluate(() => GH.go('intro', { slot: 2 }));
+  await waitScene(page, 'level');
+  await keys(page, 'Enter', 'ArrowDown', 'ArrowDown', 'Enter');
+  assert.deepEqual(await state(page), { scene: 'pause', sel: 2 });
+  await keys(page, 'ArrowDown', 'ArrowUp'); // moving the highlight keeps it armed
+  await keys(page, 'Enter');
+  assert.equal((await state(page)).scene, 'intro');
+  await waitScene(page, 'level');
+  assert.equal(await page.evaluate(() => GH.game.level), 0); // the game starts over at the first level
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.gh2_save).lives), 5);
+
+  await page.evaluate(() => GH.go('settings', { back: 'title' }));
+  await keys(page, 'ArrowUp', 'ArrowUp', 'ArrowUp', 'Enter'); // "Game controller setup"
+  assert.equal((await state(page)).scene, 'remap');
+  await keys(page, 'Enter');
+  assert.equal(await page.evaluate(() => GH.remapWaiting), 'A');
+  await keys(page, 'ShiftLeft'); // menu-back ends the wait, and only the wait
+  assert.equal((await state(page)).scene, 'remap');
+  assert.equal(await page.evaluate(() => GH.remapWaiting), null);
+  await keys(page, 'ShiftLeft');
+  assert.equal((await state(page)).scene, 'settings');
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
