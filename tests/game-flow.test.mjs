@@ -87,3 +87,38 @@ test('"Restart game" needs a second activation; the controller wait is left with
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
 });
+
+test('finishing each flag level from near its pole returns to the map with the level saved', async () => {
+  const { context, page, errors } = await start();
+  const slots = await page.evaluate(() => GH_LEVELS.length - 1);
+  for (let slot = 0; slot < slots; slot++) {
+    await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+    await waitScene(page, 'level');
+    // Just past the steps before the pole, on the ground.
+    await page.evaluate(() => {
+      const pole = GH.ENTS.find((e) => e.kind === 'flag');
+      Object.assign(GH.P, { x: pole.x - 30, y: 192 - GH.P.h - 40, vx: 0, vy: 0 });
+    });
+    await page.keyboard.down('ArrowRight');
+    await page.waitForFunction(() => GH.P.flag > 0, null, { timeout: 5000 });
+    await page.keyboard.up('ArrowRight');
+    await waitScene(page, 'map', 10000);
+    const saved = await page.evaluate(() => JSON.parse(localStorage.gh2_save));
+    assert.equal(saved.done[slot], true, `slot ${slot}`);
+    assert.equal(saved.lives, await page.evaluate(() => GH.game.lives), `slot ${slot}`);
+    // The player walks on to the next dot, which is stored.
+    await page.waitForFunction((s) => GH.mapTest.m.pos === s + 1 && !GH.mapTest.m.walk, slot, { timeout: 3000 });
+    assert.equal(await page.evaluate(() => JSON.parse(localStorage.gh2_save).lastNode), slot + 1);
+  }
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
+
+test('?boss=1 opens the castle\'s card with 5 lives, then the castle', async () => {
+  const { context, page, errors } = await start('?boss=1');
+  assert.deepEqual(await page.evaluate(() => [GH.scene, GH.game.lives]), ['intro', 5]);
+  await waitScene(page, 'level');
+  assert.deepEqual(await page.evaluate(() => [GH.LV.idx, GH.game.lives]), [4, 5]);
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
