@@ -8,7 +8,6 @@ const LENS = '#cfe6f5';
 const FRAME = { round: '#7a5230', square: '#2b1d2e' };
 
 const union = (...paths) => paths.reduce((a, b) => { const r = new Path2D(a); return r.op(b, PathOp.Union); });
-const diff = (a, b) => { const r = new Path2D(a); return r.op(b, PathOp.Difference); };
 const inter = (a, b) => { const r = new Path2D(a); return r.op(b, PathOp.Intersect); };
 
 // A horizontal band cut from shape `path`: the part above y (or below it when `below`).

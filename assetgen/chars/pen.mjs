@@ -8,14 +8,13 @@ import { Path2D } from '@napi-rs/canvas';
 export function makePen(ctx, px, weight = 1) {
   const line = 2.2 * px * weight;
   return {
-    ctx, px, line,
-    // A filled, shaded, outlined shape. opts.dim darkens the whole shape (limbs on the far side).
+    ctx, line,
+    // A filled, outlined shape, two-tone shaded unless opts.flat; opts.dim darkens it all (far-side limbs).
     fill(path, color, opts = {}) {
       const base = opts.dim ? shade(color, opts.dim) : color;
       shape(ctx, path, {
         fill: base, shadow: opts.flat ? false : shade(base, opts.shadowAmount ?? 0.28),
-        depth: opts.depth ?? 2.4 * (opts.depthScale ?? 1), outline: opts.outline === false ? false : PALETTE.ink,
-        width: opts.width ?? line, lightDir: opts.lightDir ?? [-1, -1],
+        depth: opts.depth ?? 2.4, outline: PALETTE.ink, width: opts.width ?? line,
       });
     },
     // A plain fill without shading or outline.
@@ -36,6 +35,5 @@ export function makePen(ctx, px, weight = 1) {
       }
       strokePath(ctx, p, color, width);
     },
-    outline(path, width = line) { strokePath(ctx, path, PALETTE.ink, width); },
   };
 }

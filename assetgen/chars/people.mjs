@@ -118,7 +118,5 @@ export const PEOPLE = [
     top: { onesie: '#f4f4f2', bib: CLOTH.sky, print: CLOTH.sky }, legs: '#f4f4f2', shoes: '#f4f4f2' },
 ];
 
-export const PERSON = Object.fromEntries(PEOPLE.map((p) => [p.id, p]));
-
 // The three youngest stand side-on while idle in play.
 export const SIDE_IDLE = ['teppor', 'anwe', 'pelnobaby'];
