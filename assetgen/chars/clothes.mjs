@@ -1,6 +1,6 @@
 // What a person wears, reduced to the few colours the figure drawer paints: sleeves, the torso's layers,
 // the skirt or trousers, and the hems' lengths for their age.
-import { PALETTE } from '../kit/index.mjs';
+import { PALETTE, light } from '../kit/index.mjs';
 
 export function outfit(person) {
   const t = person.top;
@@ -10,7 +10,8 @@ export function outfit(person) {
     // the outer layer over the shirt, if any, and whether it is open in front
     outer: t.coat ?? t.cardigan ?? t.vest ?? t.dress ?? null,
     outerKind: t.coat ? (t.long ? 'longcoat' : 'jacket') : t.cardigan ? 'cardigan' : t.vest ? 'vest' : t.dress ? 'pinafore' : null,
-    sleeve: t.coat ?? t.cardigan ?? onesie ?? t.shirt,
+    // a dark coat's sleeves catch a little more light than its body, so the arms read against it
+    sleeve: t.coat ? light(t.coat, 0.1) : t.cardigan ?? onesie ?? t.shirt,
     cuff: (t.coat || t.cardigan) ? t.shirt : null,
     skirt: person.skirt ?? null,
     legs: person.legs,
