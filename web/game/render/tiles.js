@@ -10,7 +10,7 @@ import { paintTile } from './tile-painter.js';
 import { paintCloudTile, nightCopy, warmCopy } from './cloud-tiles.js';
 import { themeOf } from './themes.js';
 
-export const CHUNK = 8;                       // columns per cached static chunk
+export const CHUNK = 2;                       // columns per cached static chunk (small, so making one never stalls a frame)
 const DYNAMIC = new Set(['?', 'o', 'l']);     // drawn every frame
 const BLANK = new Set(['.', 'H', 'P']);       // nothing drawn
 const SHADED = new Set(['#', 'B', 'S', '=', 'M']); // take the sky level's night and warm copies
@@ -19,8 +19,9 @@ const SHINE = [0, 0.5, 1, 0.5];
 
 const pics = new Map();   // tile picture key → {img, night?, warm?}
 const chunks = new Map(); // chunk index → {cells, real, base, night, warm}
+let prepared; // the atlas (or null) the tile pictures were last prepared with
 export const stats = { tilesMade: 0, chunksMade: 0 };
-onDrop(() => { pics.clear(); chunks.clear(); });
+onDrop(() => { pics.clear(); chunks.clear(); prepared = undefined; });
 
 const cellOf = (L, x, y) => (y < 0 || y >= L.h || x < 0 || x >= L.w ? '.' : L.g[y][x]);
 
@@ -127,21 +128,44 @@ function buildChunk(L, place, cx, p, atlas, bumped, cells) {
   return { cells, real: !!atlas, base, night, warm };
 }
 
+// Makes every tile picture the level's static layer and boxes need, so that play never waits for one.
+function prepareTiles(L, place, p, atlas) {
+  for (let y = 0; y < L.h; y++) {
+    for (let x = 0; x < L.w; x++) {
+      const code = L.g[y][x];
+      if (BLANK.has(code) || code === 'o' || code === 'l') continue;
+      const frames = code === '?' ? SHINE.length : 1;
+      for (let f = 0; f < frames; f++) {
+        const rec = tileImg(L, place, code, x, y, code === '?' ? f : tileVariant(L, x, y, code, 0, place.sky), p, atlas);
+        if (place.sky && SHADED.has(code)) shadedOf(rec);
+      }
+    }
+  }
+}
+
+// The chunk cx, made afresh when its cells, bumps or the atlas changed since it was made.
+function chunkAt(L, place, cx, p, atlas, bumped) {
+  const cells = snapshot(L, cx, bumped);
+  let ch = chunks.get(cx);
+  if (!ch || ch.cells !== cells || ch.real !== !!atlas) {
+    ch = buildChunk(L, place, cx, p, atlas, bumped, cells);
+    chunks.set(cx, ch);
+  }
+  return ch;
+}
+
 // Draws the visible tiles in device pixels. view: {c, p, camX, camY, vw, vh} with the camera and the view
 // size in device pixels; t the level clock; pics {atlas, gelt, snack}; light {night, warm} on the sky level.
 export function drawTiles(L, view, t, pics, light, bumps) {
   const { c, p, camX, camY } = view;
   const place = placeOf(L);
   const atlas = pics.atlas || null;
+  if (pics.atlas !== prepared) { prepareTiles(L, place, p, atlas); prepared = pics.atlas; }
   const bumped = new Map(bumps.map((b) => [b.x + ',' + b.y, b]));
   const x0 = Math.max(0, Math.floor(camX / p)), x1 = Math.min(L.w - 1, Math.floor((camX + view.vw) / p));
-  for (let cx = Math.floor(x0 / CHUNK); cx <= Math.floor(x1 / CHUNK); cx++) {
-    const cells = snapshot(L, cx, bumped);
-    let ch = chunks.get(cx);
-    if (!ch || ch.cells !== cells || ch.real !== !!atlas) {
-      ch = buildChunk(L, place, cx, p, atlas, bumped, cells);
-      chunks.set(cx, ch);
-    }
+  const c0 = Math.floor(x0 / CHUNK), c1 = Math.floor(x1 / CHUNK);
+  for (let cx = c0; cx <= c1; cx++) {
+    const ch = chunkAt(L, place, cx, p, atlas, bumped);
     const dx = cx * CHUNK * p - camX, dy = -camY;
     c.drawImage(ch.base, dx, dy);
     if (place.sky && light) {
@@ -150,8 +174,11 @@ export function drawTiles(L, view, t, pics, light, bumps) {
       c.globalAlpha = 1;
     }
   }
+  // One chunk beyond each side is made ahead, one a frame, so scrolling finds it ready.
+  const ahead = [c1 + 1, c0 - 1].find((k) => k >= 0 && k * CHUNK < L.w && !chunks.has(k));
+  if (ahead !== undefined) chunkAt(L, place, ahead, p, atlas, bumped);
   // Chunks far from the view are let go, so a long level never holds all of them.
-  for (const k of chunks.keys()) if (k < Math.floor(x0 / CHUNK) - 1 || k > Math.floor(x1 / CHUNK) + 1) chunks.delete(k);
+  for (const k of chunks.keys()) if (k < c0 - 2 || k > c1 + 2) chunks.delete(k);
 
   const y0 = Math.max(0, Math.floor(camY / p)), y1 = Math.min(L.h - 1, Math.floor((camY + view.vh) / p));
   for (let x = x0; x <= x1; x++) {

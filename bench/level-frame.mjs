@@ -1,0 +1,32 @@
+// Frame cost of every level in headless Chromium at 1920 × 1080, pixel ratio 1: one fixed step plus one
+// drawing per frame while the player is carried across the whole level. Prints the median and the 99th
+// percentile per level beside the 16.7 ms budget of a 60 Hz display (targets: median < 4 ms, p99 < 10 ms).
+// Usage: GH_BUILD=build-render node tools/stage.mjs && node bench/level-frame.mjs [frames per level]
+import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
+import { serveLevelPage } from '../tests/render-harness.mjs';
+
+const FRAMES = Number(process.argv[2]) || 600;
+const BUDGET = 1000 / 60;
+const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
+
+const server = await serveLevelPage();
+const browser = await launchBrowser();
+try {
+  const { page } = await openPage(browser, server.url, { width: 1920, height: 1080, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => globalThis.GHR);
+  await page.evaluate(() => GHR.ready);
+  const names = await page.evaluate(() => GH_LEVELS.map((f) => f().name));
+  console.log(`level  median ms  p99 ms  max ms   median/budget  p99/budget   (${FRAMES} frames, budget ${BUDGET.toFixed(1)} ms)`);
+  let worst = { med: 0, p99: 0 };
+  for (let i = 0; i < names.length; i++) {
+    await page.evaluate((idx) => GHR.play(idx, 30), i); // warm-up: fonts, pictures, first chunks
+    const costs = await page.evaluate(([idx, n]) => GHR.play(idx, n), [i, FRAMES]);
+    const med = pct(costs, 0.5), p99 = pct(costs, 0.99), max = Math.max(...costs);
+    worst = { med: Math.max(worst.med, med), p99: Math.max(worst.p99, p99) };
+    console.log(`${names[i].padEnd(5)}  ${med.toFixed(2).padStart(9)}  ${p99.toFixed(2).padStart(6)}  ${max.toFixed(2).padStart(6)}   ${(med / BUDGET).toFixed(3).padStart(13)}  ${(p99 / BUDGET).toFixed(3).padStart(10)}`);
+  }
+  console.log(`worst: median ${worst.med.toFixed(2)} ms (target < 4), p99 ${worst.p99.toFixed(2)} ms (target < 10)`);
+} finally {
+  await browser.close();
+  await server.close();
+}
