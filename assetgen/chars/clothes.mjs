@@ -12,6 +12,7 @@ export function outfit(person) {
     outerKind: t.coat ? (t.long ? 'longcoat' : 'jacket') : t.cardigan ? 'cardigan' : t.vest ? 'vest' : t.dress ? 'pinafore' : null,
     // a dark coat's sleeves catch a little more light than its body, so the arms read against it
     sleeve: t.coat ? light(t.coat, 0.1) : t.cardigan ?? onesie ?? t.shirt,
+    shortSleeves: Boolean(t.shortSleeves),
     cuff: (t.coat || t.cardigan) ? t.shirt : null,
     skirt: person.skirt ?? null,
     legs: person.legs,

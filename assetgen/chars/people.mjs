@@ -115,7 +115,7 @@ export const PEOPLE = [
     top: { shirt: CLOTH.white, dress: CLOTH.red }, skirt: CLOTH.red, legs: '#1b1b1f', shoes: '#111111' },
   { id: 'pelnobaby', role: 'baby', sex: 'm', age: 'baby', scale: 0.5, skin: SKIN.rosy,
     hair: { style: 'wisp', color: HAIR.dark }, cover: { kind: 'kippah', color: CLOTH.sky },
-    top: { onesie: '#f4f4f2', bib: CLOTH.sky, print: CLOTH.sky }, legs: '#f4f4f2', shoes: '#f4f4f2' },
+    top: { onesie: '#f4f4f2', bib: CLOTH.sky, print: CLOTH.sky, shortSleeves: true }, legs: '#f4f4f2', shoes: '#f4f4f2' },
 ];
 
 // The three youngest stand side-on while idle in play.

@@ -29,7 +29,7 @@ export function drawSide(pen, person, poseName) {
   const thigh = L.kneeY - hipJoint[1], shin = L.footY - 3.6 - L.kneeY;
   const torsoLen = hipJoint[1] - (L.shoulderY + 1.5);
   const armLen = (L.handY - L.shoulderY) * (young ? 0.95 : 0.92);
-  const depth = p.waist * (young ? 1.3 : 1.2); // chest to back
+  const depth = young ? Math.max(p.waist * 1.3, p.headW * 0.72) : p.waist * 1.2; // chest to back
   const lean = (pose.lean * Math.PI) / 180;
   const F = [Math.cos(lean), Math.sin(lean)], U = [Math.sin(lean), -Math.cos(lean)];
   const at = (f, up) => [hipJoint[0] + f * F[0] + up * U[0], hipJoint[1] + f * F[1] + up * U[1]];
@@ -88,7 +88,8 @@ function drawLeg(pen, p, o, g, dim) {
 }
 
 function drawArm(pen, person, p, o, g, dim) {
-  pen.fill(limb([g.shoulder, g.elbow, g.hand], [p.arm, p.arm * 0.92, p.arm * 0.8]), o.sleeve, { depth: 1.6, dim });
+  pen.fill(limb([g.shoulder, g.elbow, g.hand], [p.arm, p.arm * 0.92, p.arm * 0.8]), o.shortSleeves ? person.skin : o.sleeve, { depth: 1.6, dim });
+  if (o.shortSleeves) pen.fill(limb([g.shoulder, lerp(g.shoulder, g.elbow, 0.45)], [p.arm * 1.15, p.arm * 1.1]), o.sleeve, { depth: 1.2, dim });
   if (o.cuff) pen.fill(limb([lerp(g.elbow, g.hand, 0.86), g.hand], [p.arm * 0.82, p.arm * 0.8]), o.cuff, { depth: 0.5, dim });
   pen.fill(ellipse(g.hand[0], g.hand[1], p.hand * 1.05, p.hand * 1.05), person.skin, { shadowAmount: 0.2, depth: p.hand * 0.4, dim });
 }

@@ -2,7 +2,7 @@
 // Draws around x = 0 in figure units (top 0, soles at 100) from the layout of body.mjs.
 import { Path2D, PathOp } from '@napi-rs/canvas';
 import { ellipse, poly, shade, light, PALETTE } from '../kit/index.mjs';
-import { limb, joint } from './shapes.mjs';
+import { limb, joint, lerp } from './shapes.mjs';
 import { outfit, skirtHem, coatHem } from './clothes.mjs';
 import { drawHead } from './head.mjs';
 
@@ -57,7 +57,12 @@ export function drawStanding(pen, person, view, L) {
   // arms hang at the sides
   for (const a of arms) {
     const { elbow } = a;
-    pen.fill(limb([a.shoulder, elbow, a.hand], [p.arm, p.arm * 0.9, p.arm * 0.78]), o.sleeve, { depth: 1.8 });
+    if (o.shortSleeves) {
+      pen.fill(limb([a.shoulder, elbow, a.hand], [p.arm, p.arm * 0.9, p.arm * 0.78]), person.skin, { depth: 1.8, shadowAmount: 0.2 });
+      pen.fill(limb([a.shoulder, lerp(a.shoulder, elbow, 0.45)], [p.arm * 1.15, p.arm * 1.1]), o.sleeve, { depth: 1.4 });
+    } else {
+      pen.fill(limb([a.shoulder, elbow, a.hand], [p.arm, p.arm * 0.9, p.arm * 0.78]), o.sleeve, { depth: 1.8 });
+    }
     if (o.cuff) {
       const dir = [a.hand[0] - elbow[0], a.hand[1] - elbow[1]], len = Math.hypot(...dir);
       const c = [a.hand[0] - dir[0] / len * 0.8, a.hand[1] - dir[1] / len * 0.8];
