@@ -1,0 +1,25 @@
+// The HTTP/1.1 server over the loopback listener: every connection served concurrently, keep-alive,
+// a 10-second allowance for each request's header, every request answered by the caching wrapper.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tree.hpp"
+
+namespace gh {
+
+class HttpServer {
+ public:
+  // Binds 127.0.0.1:port exclusively (port 0 picks a free one). Null when the address cannot be had: that is
+  // how a second start recognises the first. `tree` must outlive the server.
+  static std::unique_ptr<HttpServer> open(const Tree& tree, std::string etag, std::uint16_t port);
+
+  virtual ~HttpServer() = default;
+  virtual std::uint16_t port() const = 0;
+  // Starts the server's threads and returns at once; they serve until the process ends.
+  virtual void serveInBackground() = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,20 @@
+// SHA-256 through OpenSSL's libcrypto.
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+#include "sha256.hpp"
+
+namespace gh {
+
+std::array<unsigned char, 32> sha256(std::string_view data) {
+  std::array<unsigned char, 32> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+      length != digest.size()) {
+    throw std::runtime_error("SHA-256 failed");
+  }
+  return digest;
+}
+
+}  // namespace gh
