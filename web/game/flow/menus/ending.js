@@ -12,7 +12,7 @@ import { CHARS } from '../../actors/chars.js';
 import { updateFX } from '../../actors/fx.js';
 import { famOn } from '../../actors/player-damage.js';
 import { startMusic, stopTrack } from '../../actors/sound.js';
-import { pressed, drawMenorahAt, throwConfetti } from './menu-kit.js';
+import { pressed, drawMenorahAt, menorahWidth, throwConfetti } from './menu-kit.js';
 
 export const FAM_TOTALS_AFTER = 30;
 export const LEAVE_AFTER = 2;
@@ -44,7 +44,7 @@ export const endingScene = {
   draw(dt) {
     starSky();
     paintBG(0.55);
-    const mw = Math.min(0.5 * VW, 220);
+    const mw = menorahWidth(Math.min(0.5 * VW, 220), 0.51 * VH - 12); // kept clear of the greeting
     drawMenorahAt(VW / 2 - mw / 2, 0.05 * VH, mw, Math.min(9, Math.floor(3 * sceneT) + 1));
     txt('!א פריילעכן חנוכה', VW / 2, 0.56 * VH, 18, '#ffe27a', 'center', { ow: 4 });
     txt('You saved the Beis Hamikdash! · World 1 complete', VW / 2, 0.56 * VH + 18, 8, '#fff', 'center', { weight: 500 });

@@ -6,7 +6,7 @@ import { hit, beforeSwitch } from '../../core/scenes.js';
 import { IMG } from '../../core/pictures.js';
 import { ready, rnd } from '../../core/util.js';
 import { menuSel, setMenuSel, tNow } from '../../state.js';
-import { txt } from '../../render/drawers.js';
+import { txt, fontFor } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
 import { confetti as confettiPiece } from '../../actors/fx.js';
 
@@ -59,6 +59,16 @@ export function menuList(items, x, y, w, rowH, opts = {}) {
     opts.back();
   }
 }
+
+// The size at which text s (drawn at `size`) fits in maxW units.
+export function fitSize(s, size, maxW, weight = 700) {
+  ctx.font = fontFor(s, size, weight);
+  const w = ctx.measureText(s).width;
+  return w > maxW ? (size * maxW) / w : size;
+}
+
+// The width of a menu: its own, or the screen less a small margin when the screen is narrower.
+export const menuWidth = (w) => Math.min(w, VW - 8);
 
 // ---- tap again to be sure ----
 let armed = null; // id of the armed row, or null
@@ -128,6 +138,9 @@ function flame(x, y, s) {
   drop('#ff9a1e', 1);
   drop('#fff3a0', 0.5);
 }
+
+// The width w, narrowed so the menorah picture is no taller than maxH.
+export const menorahWidth = (w, maxH) => (ready(IMG.menorah) ? Math.min(w, (maxH * IMG.menorah.naturalWidth) / IMG.menorah.naturalHeight) : w);
 
 // The menorah picture w wide with its top-left at (x, y) and the first `lit` wicks burning.
 export function drawMenorahAt(x, y, w, lit) {

@@ -7,7 +7,7 @@ import { starSky } from '../../core/backdrop.js';
 import { sceneData } from '../../state.js';
 import { txt } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
-import { menuList, pressed } from './menu-kit.js';
+import { menuList, menuWidth, fitSize, pressed } from './menu-kit.js';
 
 // Rows that learn a button: [action, Yiddish, English name].
 const LEARN = [['A', 'שפרינגען', 'A'], ['B', 'לויפן/פייער', 'B'], ['X', 'שפרינגען', 'X'],
@@ -61,14 +61,16 @@ export const remapScene = {
     starSky();
     txt('🎮 קאנטראלער · Game controller', VW / 2, 13, 11, '#ffe27a', 'center');
     const pads = input() && input().connectedPads ? input().connectedPads() : [];
-    if (pads.length) txt(`Connected: ${String(pads[0]).slice(0, 48)}`, VW / 2, 27, 7, '#7dff9a', 'center', { weight: 500 });
-    else txt('No controller yet — plug in USB or pair Bluetooth, then press any button', VW / 2, 27, 7, '#ffb0b0', 'center', { weight: 500 });
+    const line = pads.length ? `Connected: ${String(pads[0]).slice(0, 48)}`
+      : 'No controller yet — plug in USB or pair Bluetooth, then press any button';
+    txt(line, VW / 2, 27, fitSize(line, 7, VW - 8, 500), pads.length ? '#7dff9a' : '#ffb0b0', 'center', { weight: 500 });
     if (remap.waiting) {
       if (pressed('mB') || pressed('start')) { cancelWait(); sfx('click'); }
       const i = input();
       if (i && i.clear) i.clear();
     }
     const rowH = Math.min(16, (VH - 50) / 9);
-    menuList(remapItems(), VW / 2 - 130, 36, 260, rowH, { back: remap.waiting ? null : back });
+    const w = menuWidth(260);
+    menuList(remapItems(), VW / 2 - w / 2, 36, w, rowH, { back: remap.waiting ? null : back });
   },
 };

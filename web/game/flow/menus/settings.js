@@ -8,7 +8,7 @@ import { sceneData } from '../../state.js';
 import { SAVE_KEY } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { renderLevel } from '../../render/frame.js';
-import { menuList, sure, disarm } from './menu-kit.js';
+import { menuList, menuWidth, sure, disarm } from './menu-kit.js';
 import { backToPause } from './pause.js';
 
 const SIZES = { 0.8: 'small', 1: 'medium', 1.2: 'large' };
@@ -72,6 +72,7 @@ export const settingsScene = {
     if (sceneData.back === 'pause') { renderLevel(); dimBG(0.7); } else starSky();
     txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a', 'center');
     const rowH = Math.min(18, (VH - 30) / 9);
-    menuList(settingsItems(), VW / 2 - 130, 24, 260, rowH, { back: () => goBack() });
+    const w = menuWidth(260);
+    menuList(settingsItems(), VW / 2 - w / 2, 24, w, rowH, { back: () => goBack() });
   },
 };
