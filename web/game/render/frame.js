@@ -12,6 +12,7 @@ import { currentLight } from './day-night-sky.js';
 import { drawAtmos, drawDarkGlow, isDark } from './atmosphere.js';
 import { drawPlayer } from './player.js';
 import { drawPipes, drawPipeHints } from './pipes.js';
+import './preload.js';
 import { playerLook } from '../actors/look.js';
 import { drawable } from './drawers.js';
 import { drawHUD } from '../flow/hud.js';
