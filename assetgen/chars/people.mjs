@@ -102,7 +102,7 @@ export const PEOPLE = [
     hair: { style: 'curls', color: HAIR.blond, bow: CLOTH.coral }, cover: null,
     top: { shirt: CLOTH.white, dress: CLOTH.mint }, skirt: CLOTH.mint, legs: CLOTH.white, shoes: CLOTH.red },
   { id: 'yarnio', role: 'granddaughter', sex: 'f', age: 'toddler', scale: 0.62, skin: SKIN.light,
-    hair: { style: 'wisp', color: HAIR.chestnut, bow: CLOTH.pink }, cover: null,
+    hair: { style: 'bob', color: HAIR.chestnut, bow: CLOTH.pink }, cover: null,
     top: { shirt: CLOTH.white, dress: CLOTH.peach }, skirt: CLOTH.peach, legs: CLOTH.white, shoes: CLOTH.coral },
   { id: 'pimbo', role: 'grandson', sex: 'm', age: 'little', scale: 0.62, skin: SKIN.warm,
     hair: { style: 'short', color: HAIR.ginger }, cover: { kind: 'kippah', color: CLOTH.sky }, peyos: 'curl',
