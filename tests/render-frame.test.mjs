@@ -31,7 +31,7 @@ function playLevel(fields) {
 // Logs the frame's layers: the plugged ones by name, the player and the pipe by their pictures.
 function spyFrame() {
   const order = [];
-  for (const k of ['castleDark', 'decor', 'room', 'ents', 'fx', 'bossWorld', 'transitions', 'bossOverlay']) {
+  for (const k of ['castleDark', 'decor', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'transitions', 'bossOverlay']) {
     levelLayers[k] = () => order.push(k);
   }
   const face = createCanvas(10, 20);
@@ -54,10 +54,14 @@ test('a frame draws its layers in order, and pipes go over the player during a p
     playLevel({ room: 'toys', theme: 'toys', def: {}, pipes: [{ x: 20, y: 9, w: 2, h: 2, dir: 'up', exit: true }] });
     state.game.pipe = { phase: 'in', t: 0.2 };
     renderLevel();
-    assert.deepEqual(spy.order, ['castleDark', 'decor', 'room', 'ents', 'fx', 'bossWorld', 'player', 'pipes', 'transitions', 'bossOverlay']);
+    assert.deepEqual(spy.order, ['castleDark', 'decor', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'player', 'pipes', 'transitions', 'bossOverlay']);
+    spy.order.length = 0;
+    playLevel({ room: 'swings', theme: 'dancestage', def: { swings: true } }); // the coin lies over this show
+    renderLevel();
+    assert.deepEqual(spy.order.slice(2, 4), ['show', 'bigCoin']);
   } finally {
     spy.done();
-    for (const k of Object.keys(levelLayers)) levelLayers[k] = k === 'roomAfter' ? false : null;
+    for (const k of Object.keys(levelLayers)) levelLayers[k] = null;
   }
 });
 

@@ -23,8 +23,8 @@ import { hudFeed } from '../flow/hud-feed.js';
 export const levelLayers = {
   castleDark: null,   // world: the castle's darkening after the tiles
   decor: null,        // world: lava, fire island, the street's set pieces
-  room: null,         // world: the room's big coin and its show
-  roomAfter: false,   // the big coin goes over the show (film, stage, swings, bedroom)
+  bigCoin: null,      // world: the room's big coin
+  show: null,         // world: the room's show
   ents: null,         // world: entities
   fx: null,           // world: effect particles and floating texts
   bossWorld: null,    // world: the boss fight's world layer
@@ -94,7 +94,10 @@ export function renderLevel() {
   if (L.key === '1-3' && !L.room) {
     ledgeSnow(c, L, Math.max(0, Math.floor(camX / p)), Math.min(L.w - 1, Math.floor((camX + W) / p)));
   }
-  if (L.room) call('room', c);
+  if (L.room) {
+    const coinOnTop = L.def && (L.def.film || L.def.stage || L.def.swings || L.def.tiblo);
+    if (coinOnTop) { call('show', c); call('bigCoin', c); } else { call('bigCoin', c); call('show', c); }
+  }
   call('ents', c);
   if (!game.pipe) { drawPipes(c, L, cam, VW); drawPipeHints(c, L, P, t); }
   call('fx', c);
