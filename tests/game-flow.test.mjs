@@ -122,3 +122,41 @@ test('?boss=1 opens the castle\'s card with 5 lives, then the castle', async () 
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
 });
+
+test('game over answers a tap at once but A only after 0.8 s, and the map starts a fresh run', async () => {
+  const { context, page } = await start();
+  await page.evaluate(() => GH.go('gameover'));
+  await keys(page, 'KeyZ');
+  assert.equal((await state(page)).scene, 'gameover');
+  await page.waitForTimeout(900);
+  await keys(page, 'KeyZ');
+  assert.equal((await state(page)).scene, 'map');
+  assert.deepEqual(await page.evaluate(() => [GH.game.lives, GH.game.started]), [5, true]);
+  await page.evaluate(() => GH.go('gameover'));
+  await page.mouse.click(100, 100);
+  await frames(page);
+  assert.equal((await state(page)).scene, 'map');
+  await context.close();
+});
+
+test('Family Play: a level opening on the map holds the walk until a tap ends it', async () => {
+  const { context, page, errors } = await start();
+  await page.evaluate(() => {
+    const big = Object.fromEntries(GH_BIG.byKey[GH_LEVELS[0]().key].map((id) => [id, 1]));
+    GH.save.fam = { on: true, level: 0, unl: 2, doneL: { 0: true }, big, coins: {} };
+    GH.go('map', { justCleared: 0, opened: 1 });
+  });
+  await frames(page, 5);
+  const m = () => page.evaluate(() => {
+    const { pos, walk, unlk, heldWalk } = GH.mapTest.m;
+    return { pos, walk: walk && [walk.from, walk.to], unlk: !!unlk, held: !!heldWalk };
+  });
+  assert.deepEqual(await m(), { pos: 0, walk: null, unlk: true, held: true });
+  await page.mouse.click(400, 300);
+  await frames(page);
+  assert.deepEqual(await m(), { pos: 0, walk: [0, 1], unlk: false, held: false });
+  await page.waitForFunction(() => GH.mapTest.m.pos === 1 && !GH.mapTest.m.walk);
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.gh2_save).fam.level), 1);
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
