@@ -9,7 +9,7 @@ import { drawHead } from './head.mjs';
 
 // Angles in degrees from straight down, positive towards the front (right). Knees bend back, elbows forward.
 export const POSES = {
-  run: { lean: 10, head: 3, near: { thigh: 40, knee: 62, arm: -38, elbow: 92 }, far: { thigh: -26, knee: 48, arm: 40, elbow: 80 } },
+  run: { lean: 10, head: 3, near: { thigh: 36, knee: 60, arm: -34, elbow: 92 }, far: { thigh: -22, knee: 50, arm: 36, elbow: 82 } },
   jump: { lean: 4, head: -4, near: { thigh: 74, knee: 96, arm: -28, elbow: 62 }, far: { thigh: -12, knee: 24, arm: 128, elbow: 24 } },
   stand: { lean: 0, head: 0, near: { thigh: 3, knee: 2, arm: 6, elbow: 14 }, far: { thigh: -4, knee: 1, arm: -3, elbow: 12 } },
 };
