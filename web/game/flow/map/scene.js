@@ -20,7 +20,7 @@ import { thumb } from './thumbs.js';
 import { startUnlock, stepUnlock, drawUnlock } from './unlock.js';
 
 const NEED_BIG_TIME = 5;
-const FADE_TRACKS = new Set(['bergele', 'yhfight', 'cloud']);
+const FADE_TRACKS = new Set(['playground', 'yhfight']); // the playground's and the boss fight's tracks
 
 // The map scene's state.
 export const M = { pos: 0, walk: null, needBig: 0, unlk: null, heldWalk: null };
