@@ -1,7 +1,7 @@
 // Benchmarks the executable's serving beside nginx (Debian's nginx-light) over the same tree, with wrk:
 // start to listening, requests per second for a small file with keep-alive, MB/s for a 30 MB file, idle
 // resident memory, and a new request's time while 200 idle keep-alive connections are held.
-// Usage: node bench/serving.mjs [--seconds N]   (default 5 s per wrk run)
+// Usage: node bench/serving.mjs [--seconds N]   (default 3 s per wrk run, three rounds each)
 import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -14,9 +14,9 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const BENCH = path.join(ROOT, 'build-bench');
 const STAGED = path.join(ROOT, process.env.GH_BUILD || 'build', 'webroot', 'game');
 const PORT = 47826;
-const SECONDS = Number(process.argv[process.argv.indexOf('--seconds') + 1]) || 5;
+const SECONDS = Number(process.argv[process.argv.indexOf('--seconds') + 1]) || 3;
 const BIG = 'bench/big-30mb.bin';
-const SMALL = 'js/game.js';
+const SMALL = 'index.html';
 
 // The staged tree plus one 30 MB file, embedded in an executable of its own.
 function buildBenchExecutable() {
@@ -87,18 +87,19 @@ function rssMb(pid) {
   return Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) / 1024;
 }
 
-async function startToListening(exe, runs = 21) {
+// Median time from spawning `args` until `done(child)` resolves.
+async function medianSpawnMs(args, done, runs = 21) {
   const times = [];
   for (let i = 0; i < runs; i++) {
     const t0 = process.hrtime.bigint();
-    const child = spawn(exe, ['--serve-only'], { stdio: 'ignore' });
-    await waitForPort(PORT, 10000, 1);
+    const child = spawn(args[0], args.slice(1), { stdio: 'ignore' });
+    const ended = new Promise((r) => child.on('exit', r));
+    await done(ended);
     times.push(Number(process.hrtime.bigint() - t0) / 1e6);
     child.kill('SIGKILL');
-    await new Promise((r) => child.on('exit', r));
+    await ended;
   }
-  times.sort((a, b) => a - b);
-  return times[Math.floor(times.length / 2)];
+  return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
 }
 
 async function requestMs(port, pathname) {
@@ -126,8 +127,11 @@ const fmt = (n, d = 1) => n.toFixed(d);
 const { exe, game } = buildBenchExecutable();
 console.log(`tree: ${game}; wrk runs of ${SECONDS} s; ${os.cpus().length} cores (shared: figures are noisy)`);
 
-const startMs = await startToListening(exe);
-console.log(`start to listening: median ${fmt(startMs, 2)} ms over 21 starts (target < 20 ms)`);
+// Spawning from Node and polling the port cost time of their own: a program that does nothing shows how much.
+const startMs = await medianSpawnMs([exe, '--serve-only'], () => waitForPort(PORT, 10000, 1));
+const spawnMs = await medianSpawnMs(['/bin/true'], (ended) => ended);
+console.log(`start to listening: median ${fmt(startMs, 2)} ms over 21 starts, of which ${fmt(spawnMs, 2)} ms is the ` +
+  `spawn of any program (/bin/true): ${fmt(startMs - spawnMs, 2)} ms of our own (target < 20 ms)`);
 
 const gelt = spawn(exe, ['--serve-only'], { stdio: 'ignore' });
 const nginxPort = await freePort();
@@ -138,14 +142,17 @@ try {
   const idleRss = rssMb(gelt.pid);
   console.log(`idle resident memory: ${fmt(idleRss)} MB (target < 20 MB)`);
 
-  const rows = [];
-  for (const [what, file, conns, key] of [['small file, keep-alive', SMALL, 50, 'rps'], ['30 MB file', BIG, 4, 'mbps']]) {
-    const ours = wrk(`http://127.0.0.1:${PORT}/${file}`, conns)[key];
-    const theirs = wrk(`http://127.0.0.1:${nginxPort}/${file}`, conns)[key];
-    rows.push({ what, unit: key === 'rps' ? 'req/s' : 'MB/s', ours, theirs });
-  }
-  for (const r of rows) {
-    console.log(`${r.what}: gelthaven ${fmt(r.ours)} ${r.unit}, nginx ${fmt(r.theirs)} ${r.unit}, ratio ${fmt(r.ours / r.theirs, 2)} (target >= 1.0)`);
+  // Three rounds, taking turns, so a burst of load from elsewhere on the machine hits both alike; medians.
+  const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+  for (const [what, file, conns, key, unit] of [['small file, keep-alive', SMALL, 50, 'rps', 'req/s'],
+    ['30 MB file', BIG, 4, 'mbps', 'MB/s']]) {
+    const ours = [], theirs = [];
+    for (let round = 0; round < 3; round++) {
+      ours.push(wrk(`http://127.0.0.1:${PORT}/${file}`, conns)[key]);
+      theirs.push(wrk(`http://127.0.0.1:${nginxPort}/${file}`, conns)[key]);
+    }
+    const [o, t] = [median(ours), median(theirs)];
+    console.log(`${what}: gelthaven ${fmt(o)} ${unit}, nginx ${fmt(t)} ${unit}, ratio ${fmt(o / t, 2)} (target >= 1.0)`);
   }
 
   const before = await medianRequestMs(PORT);
