@@ -1,8 +1,9 @@
-// The real build/gelthaven on the game's port: serving over real HTTP, the second start, the holding box.
-// Every test here needs port 47826, so they run one after another in this one file.
+// The real executables on the game's port: build/gelthaven (serving over real HTTP, the second start, the holding
+// box) and build-win/Gelthaven.exe under wine. Every test here needs port 47826, so they run one after another
+// in this one file.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -10,9 +11,11 @@ import http from 'node:http';
 import { BUILD, versionOfTree, request, waitForPort, exited } from './lib/executable.mjs';
 
 const EXE = path.join(BUILD, 'gelthaven');
+const WIN_EXE = path.resolve(process.env.GH_WIN_BUILD || 'build-win', 'Gelthaven.exe');
 const GAME = path.join(BUILD, 'webroot', 'game');
 const PORT = 47826;
 const skip = fs.existsSync(EXE) ? false : `${EXE} is not built`;
+const skipWin = fs.existsSync(WIN_EXE) ? false : `${WIN_EXE} is not built`;
 
 // A home for the fake browser: a `chromium` early on the search path that records its arguments, and a data
 // folder whose path holds spaces. No display, so message boxes go to standard error.
@@ -27,8 +30,8 @@ delete env.DISPLAY;
 delete env.WAYLAND_DISPLAY;
 
 const running = new Set();
-function start(args) {
-  const child = spawn(EXE, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
+function start(args, { program = EXE, extraEnv = {} } = {}) {
+  const child = spawn(program, args, { env: { ...env, ...extraEnv }, stdio: ['ignore', 'ignore', 'pipe'] });
   child.stderrText = '';
   child.stderr.on('data', (d) => { child.stderrText += d; });
   running.add(child);
@@ -141,4 +144,59 @@ test('a browser that ends at once leaves the game served behind a box', { skip }
   assert.equal((await request(PORT, '/')).status, 200);
   child.kill('SIGTERM');
   assert.equal(await exited(child), 0);
+});
+
+// Wine stays quiet, and its own default-browser helper is switched off so nothing opens on this machine.
+const WINE = { WINEDEBUG: '-all', WINEDLLOVERRIDES: 'winebrowser.exe=d' };
+const startWindows = (args, extraEnv = {}) => start([WIN_EXE, ...args], { program: 'wine', extraEnv: { ...WINE, ...extraEnv } });
+
+test('the Windows executable serves the same tree with the same tag under wine', { skip: skipWin, timeout: 120000 }, async () => {
+  const server = startWindows(['--serve-only']);
+  try {
+    await waitForPort(PORT, 60000);
+    const tag = `"${versionOfTree(GAME)}"`;
+    const page = await request(PORT, '/');
+    assert.equal(page.status, 200);
+    assert.equal(page.headers.etag, tag);
+    assert.deepEqual(page.body, fs.readFileSync(path.join(GAME, 'index.html')));
+    const part = await request(PORT, '/index.html', { headers: { range: 'bytes=-4' } });
+    assert.equal(part.status, 206);
+    assert.deepEqual(part.body, page.body.subarray(-4));
+    assert.equal((await request(PORT, '/js/', { headers: { 'if-none-match': tag } })).status, 304);
+
+    // A second start ends at once with 0 (no browser in the wine prefix: the default-browser helper is asked).
+    assert.equal(await exited(startWindows([]), 60000), 0);
+    assert.equal((await request(PORT, '/')).status, 200);
+  } finally {
+    server.kill('SIGKILL');
+    await exited(server);
+  }
+});
+
+// Starts Xvfb on a free display; resolves to { display, stop() }.
+async function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '800x600x24'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const number = await new Promise((resolve) => xvfb.stdio[3].once('data', (d) => resolve(String(d).trim())));
+  return { display: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
+}
+
+const windowNames = (display) => spawnSync('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display }, encoding: 'utf8' }).stdout || '';
+
+test('without a browser the Windows executable holds the server behind its message box', { skip: skipWin, timeout: 120000 }, async () => {
+  const x = await startXvfb();
+  const game = startWindows([], { DISPLAY: x.display });
+  try {
+    await waitForPort(PORT, 60000);
+    const end = Date.now() + 60000;
+    while (!windowNames(x.display).includes('"Gelthaven"')) {
+      assert.ok(Date.now() < end, 'no message box titled "Gelthaven"');
+      await new Promise((r) => setTimeout(r, 250));
+    }
+    assert.equal((await request(PORT, '/')).status, 200);
+    assert.equal(game.exitCode, null, 'the box keeps the game running');
+  } finally {
+    game.kill('SIGKILL');
+    await exited(game);
+    x.stop();
+  }
 });
