@@ -99,7 +99,8 @@ async function medianSpawnMs(args, done, runs = 21) {
     child.kill('SIGKILL');
     await ended;
   }
-  return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+  times.sort((a, b) => a - b);
+  return { median: times[Math.floor(runs / 2)], min: times[0] };
 }
 
 async function requestMs(port, pathname) {
@@ -130,8 +131,9 @@ console.log(`tree: ${game}; wrk runs of ${SECONDS} s; ${os.cpus().length} cores 
 // Spawning from Node and polling the port cost time of their own: a program that does nothing shows how much.
 const startMs = await medianSpawnMs([exe, '--serve-only'], () => waitForPort(PORT, 10000, 1));
 const spawnMs = await medianSpawnMs(['/bin/true'], (ended) => ended);
-console.log(`start to listening: median ${fmt(startMs, 2)} ms over 21 starts, of which ${fmt(spawnMs, 2)} ms is the ` +
-  `spawn of any program (/bin/true): ${fmt(startMs - spawnMs, 2)} ms of our own (target < 20 ms)`);
+console.log(`start to listening over 21 starts: median ${fmt(startMs.median, 2)} ms (fastest ${fmt(startMs.min, 2)} ms); ` +
+  `spawning /bin/true: median ${fmt(spawnMs.median, 2)} ms (fastest ${fmt(spawnMs.min, 2)} ms); ` +
+  `ours beyond the spawn: ${fmt(startMs.median - spawnMs.median, 2)} ms (target < 20 ms)`);
 
 const gelt = spawn(exe, ['--serve-only'], { stdio: 'ignore' });
 const nginxPort = await freePort();

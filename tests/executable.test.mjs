@@ -173,6 +173,17 @@ test('the Windows executable serves the same tree with the same tag under wine',
   }
 });
 
+test('the Windows executable carries the six icon images and no manifest or version block', { skip: skipWin }, () => {
+  const exe = fs.readFileSync(WIN_EXE);
+  const icons = path.resolve(process.env.GH_ICON_DIR || path.join(GAME, '..', '..', 'assetgen-extra'));
+  for (const size of [16, 32, 48, 64, 128, 256]) {
+    const png = fs.readFileSync(path.join(icons, `icon-${size}.png`));
+    assert.ok(exe.indexOf(png) > 0, `icon-${size}.png is in the resources`);
+  }
+  assert.equal(exe.indexOf(Buffer.from('<assembly')), -1, 'no manifest');
+  assert.equal(exe.indexOf(Buffer.from('VS_VERSION_INFO', 'utf16le')), -1, 'no version block');
+});
+
 // Starts Xvfb on a free display; resolves to { display, stop() }.
 async function startXvfb() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '800x600x24'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
