@@ -5,7 +5,6 @@ import { readSave } from './flow/save.js';
 import { followOtherWindows } from './flow/save-sync.js';
 import { CHARS, charPictures } from './actors/chars.js';
 import { loadingScene } from './core/loading-scene.js';
-import { titleScene } from './core/title-simple.js';
 import { publishDebugHandle } from './core/debug.js';
 import { plugActors } from './actors/plugs.js';
 import { plugFlow } from './flow/plug-flow.js';
@@ -14,7 +13,7 @@ import { boot } from './core/boot.js';
 readSave();
 followOtherWindows();
 
-Object.assign(SCENES, { loading: loadingScene, title: titleScene });
+Object.assign(SCENES, { loading: loadingScene });
 plugActors();
 plugFlow();
 
