@@ -6,6 +6,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -96,16 +97,29 @@ class Session : public std::enable_shared_from_this<Session> {
                      });
   }
 
+  // Ends the connection gracefully: our side is shut for sending, then whatever the client still sends (an
+  // unread body, the rest of a malformed request) is read and dropped until it closes too, so the last reply is
+  // not lost to a reset. The same 10-second allowance bounds the wait.
   void close() {
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    stream_.socket().close(ignored);
+    drain();
+  }
+
+  void drain() {
+    stream_.expires_after(kHeaderTimeout);
+    stream_.async_read_some(net::buffer(discard_), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (!ec) return self->drain();
+      beast::error_code ignored;
+      self->stream_.socket().close(ignored);
+    });
   }
 
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::empty_body>> parser_;
   std::string head_;
+  std::array<char, 512> discard_;
   const Site& site_;
 };
 

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import http from 'node:http';
+import net from 'node:net';
 import { BUILD, versionOfTree, request, waitForPort, exited } from './lib/executable.mjs';
 
 const EXE = path.join(BUILD, 'gelthaven');
@@ -102,6 +103,19 @@ test('serves the staged tree with one entity tag and the caching headers', { ski
     assert.equal(missing.headers.etag, tag);
     assert.equal((await request(PORT, '/../../etc/passwd')).status, 400);
     agent.destroy();
+
+    // A request whose body is never read still gets its whole answer before the connection ends.
+    const answer = await new Promise((resolve) => {
+      const socket = net.connect(PORT, '127.0.0.1', () => {
+        socket.write(`POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 400000\r\n\r\n`);
+        socket.write(Buffer.alloc(400000, 120));
+      });
+      let text = '';
+      socket.on('data', (d) => { text += d; });
+      socket.on('error', () => {});
+      socket.on('close', () => resolve(text));
+    });
+    assert.match(answer, /^HTTP\/1\.1 405 [^]*Allow: GET, HEAD\r\n[^]*\r\n\r\nMethod not allowed\n$/);
 
     // A second start finds the port taken by the game: one more window, exit 0 at once; the first serves on.
     // "--serve-only" is looked at only after a successful listen, so it opens a window too.
