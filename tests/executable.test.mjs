@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import http from 'node:http';
 import net from 'node:net';
-import { BUILD, versionOfTree, request, waitForPort, exited } from './lib/executable.mjs';
+import { BUILD, versionOfTree, request, waitForPort, waitForPortFree, exited } from './lib/executable.mjs';
 
 const EXE = path.join(BUILD, 'gelthaven');
 const WIN_EXE = path.resolve(process.env.GH_WIN_BUILD || 'build-win', 'Gelthaven.exe');
@@ -134,6 +134,7 @@ test('serves the staged tree with one entity tag and the caching headers', { ski
   } finally {
     server.kill('SIGKILL');
     await exited(server);
+    await waitForPortFree(PORT);
   }
 });
 
@@ -158,6 +159,7 @@ test('a browser that ends at once leaves the game served behind a box', { skip }
   assert.equal((await request(PORT, '/')).status, 200);
   child.kill('SIGTERM');
   assert.equal(await exited(child), 0);
+  await waitForPortFree(PORT);
 });
 
 // Wine stays quiet, and its own default-browser helper is switched off so nothing opens on this machine.
@@ -184,6 +186,7 @@ test('the Windows executable serves the same tree with the same tag under wine',
   } finally {
     server.kill('SIGKILL');
     await exited(server);
+    await waitForPortFree(PORT);
   }
 });
 
@@ -207,11 +210,14 @@ async function startXvfb() {
 
 const windowNames = (display) => spawnSync('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display }, encoding: 'utf8' }).stdout || '';
 
-test('without a browser the Windows executable holds the server behind its message box', { skip: skipWin, timeout: 120000 }, async () => {
+test('without a browser the Windows executable holds the server behind its message box', { skip: skipWin, timeout: 240000 }, async () => {
   const x = await startXvfb();
-  const game = startWindows([], { DISPLAY: x.display });
+  // A wine prefix of its own: wine's desktop process, once started without a display for the tests above,
+  // would keep every later window of the default prefix off the screen.
+  const prefix = path.join(path.dirname(WIN_EXE), 'wineprefix-display');
+  const game = startWindows([], { DISPLAY: x.display, WINEPREFIX: prefix });
   try {
-    await waitForPort(PORT, 60000);
+    await waitForPort(PORT, 180000);  // the first run also creates the prefix
     const end = Date.now() + 60000;
     while (!windowNames(x.display).includes('"Gelthaven"')) {
       assert.ok(Date.now() < end, 'no message box titled "Gelthaven"');
@@ -222,6 +228,7 @@ test('without a browser the Windows executable holds the server behind its messa
   } finally {
     game.kill('SIGKILL');
     await exited(game);
+    await waitForPortFree(PORT);
     x.stop();
   }
 });

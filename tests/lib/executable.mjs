@@ -55,6 +55,20 @@ export async function waitForPort(port, timeoutMs = 10000, pollMs = 25) {
   }
 }
 
+// Resolves once nothing accepts connections on the port any more (a killed server under wine lets go late).
+export async function waitForPortFree(port, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const open = await new Promise((resolve) => {
+      const s = net.connect(port, '127.0.0.1', () => { s.destroy(); resolve(true); });
+      s.on('error', () => resolve(false));
+    });
+    if (!open) return;
+    if (Date.now() > end) throw new Error(`${port} is still taken`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // Resolves to the exit code (or signal) of a child, or rejects after the time-out.
 export function exited(child, timeoutMs = 10000) {
   return new Promise((resolve, reject) => {
