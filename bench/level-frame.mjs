@@ -1,15 +1,14 @@
 // Frame cost of every level in headless Chromium at 1920 × 1080, pixel ratio 1: one fixed step plus one
-// drawing per frame while the player is carried across the whole level. Prints the median and the 99th
+// drawing per frame while the player is carried across the whole level at the top run speed. Prints the median and the 99th
 // percentile per level beside the 16.7 ms budget of a 60 Hz display (targets: median < 4 ms, p99 < 10 ms).
 // Each level runs several times and the quietest run counts, since other work on a shared machine lands
 // in single frames; the load average is printed beside the figures.
-// Usage: GH_BUILD=build-render node tools/stage.mjs && node bench/level-frame.mjs [frames per run] [runs]
+// Usage: GH_BUILD=build-render node tools/stage.mjs && node bench/level-frame.mjs [runs]
 import os from 'node:os';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 import { serveLevelPage } from '../tests/render-harness.mjs';
 
-const FRAMES = Number(process.argv[2]) || 600;
-const RUNS = Number(process.argv[3]) || 3;
+const RUNS = Number(process.argv[2]) || 3;
 const BUDGET = 1000 / 60;
 const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
 
@@ -21,13 +20,13 @@ try {
   await page.evaluate(() => GHR.ready);
   const names = await page.evaluate(() => GH_LEVELS.map((f) => f().name));
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
-  console.log(`level  median ms  p99 ms  max ms   median/budget  p99/budget   (${FRAMES} frames, best of ${RUNS} runs, budget ${BUDGET.toFixed(1)} ms)`);
+  console.log(`level  median ms  p99 ms  max ms   median/budget  p99/budget   (whole level at run speed, best of ${RUNS} runs, budget ${BUDGET.toFixed(1)} ms)`);
   let worst = { med: 0, p99: 0 };
   for (let i = 0; i < names.length; i++) {
     await page.evaluate((idx) => GHR.play(idx, 30), i); // warm-up: fonts, pictures, first chunks
     let best = null;
     for (let r = 0; r < RUNS; r++) {
-      const costs = await page.evaluate(([idx, n]) => GHR.play(idx, n), [i, FRAMES]);
+      const costs = await page.evaluate((idx) => GHR.play(idx), i);
       const run = { med: pct(costs, 0.5), p99: pct(costs, 0.99), max: Math.max(...costs) };
       if (!best || run.p99 < best.p99) best = run;
     }

@@ -7,6 +7,7 @@ import { installCanvasPage, gridLevel } from '../web/game/render/test-canvas.mjs
 
 installCanvasPage();
 const { stripPlace, drawBG, REAL_BG } = await import('../web/game/render/backdrops.js');
+const { LAYER_W } = await import('../web/game/render/painted-layers.js');
 const { sunAt, skyLight, CYCLE } = await import('../web/game/render/day-night-sky.js');
 const { stepMotes, moteKind } = await import('../web/game/render/atmosphere.js');
 const { realLayer } = await import('../web/game/core/pictures.js');
@@ -42,14 +43,16 @@ test('a street level shows painted layers until its photo has loaded, then the p
   const c = createCanvas(341, 192).getContext('2d');
   const drawn = [];
   const draw = c.drawImage.bind(c);
-  c.drawImage = (img, ...a) => { drawn.push(img); if (img.getContext) draw(img, ...a); };
+  c.drawImage = (img, ...a) => { drawn.push(img); draw(img, ...a); };
+  const cam = { x: 0, y: 32 };
+  drawBG(c, L, cam, 0, 341, 192, 1);
+  assert.ok(drawn.length >= 3 && drawn.every((img) => img.width === LAYER_W), 'painted layers while the photo loads');
   const photo = realLayer(REAL_BG['1-2'].street);
-  drawBG(c, L, { x: 0, y: 32 }, 0, 341, 192, 1);
-  assert.ok(drawn.length >= 3 && !drawn.includes(photo), 'painted layers while the photo loads');
-  Object.assign(photo, { naturalWidth: 4000, width: 4000, height: 800, complete: true });
+  photo.src = createCanvas(5600, 1008).toBuffer('image/png');
   drawn.length = 0;
-  drawBG(c, L, { x: 0, y: 32 }, 0, 341, 192, 1);
-  assert.equal(drawn[0], photo);
+  drawBG(c, L, cam, 0, 341, 192, 1);
+  const strip = stripPlace(photo, REAL_BG['1-2'], L, cam, 341, 192);
+  assert.ok(drawn.length > 0 && drawn.every((img) => img.height === Math.ceil(strip.h)), 'only slices of the photo');
 });
 
 test('moving from a snowy room to a dusty one replaces every mote at once', () => {

@@ -1,6 +1,6 @@
 // A page entry for the drawing benchmark and the level screenshots: the game's level runtime, actors and
-// drawing without its menus. `GHR.play(idx, frames, sweep)` loads a level and runs frames of one step and
-// one drawing each, returning their costs in milliseconds.
+// drawing without its menus. `GHR.play(idx)` loads a level and carries the player across it at the top run
+// speed, one step and one drawing a frame, returning the frames' costs in milliseconds.
 import { resize } from '../web/game/core/canvas.js';
 import { loadAll, bootPictureList, makeBootSprites } from '../web/game/core/pictures.js';
 import { CHARS, charPictures } from '../web/game/actors/chars.js';
@@ -8,16 +8,16 @@ import { plugActors } from '../web/game/actors/plugs.js';
 import { loadLevel, levelStep } from '../web/game/world/index.js';
 import { renderLevel } from '../web/game/render/frame.js';
 import * as S from '../web/game/state.js';
+import { MOVE } from '../web/game/actors/player-consts.js';
 
 plugActors();
 resize();
 
 const ready = new Promise((done) => loadAll(bootPictureList(CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION))), () => { makeBootSprites(); done(); }));
 
-// Places the player at share k (0..1) of the level's width, standing on the ground there or above it.
-function placeAt(k) {
+// Places the player at world x, standing on the first surface of that column.
+function placeAt(x) {
   const L = S.LV, P = S.P;
-  const x = Math.round(k * (16 * L.w - 40)) + 8;
   P.x = x; P.vx = 0; P.vy = 0; P.inv = 0;
   const col = Math.floor((x + 6) / 16);
   let row = 2;
@@ -27,13 +27,16 @@ function placeAt(k) {
 
 globalThis.GHR = {
   ready,
-  // Runs `frames` frames of level idx; with sweep the player is carried across the whole level.
-  async play(idx, frames, sweep = true) {
+  // Runs level idx while the player is carried from its start to its end at the top run speed (or for
+  // `frames` frames when given).
+  async play(idx, frames) {
     await ready;
     loadLevel(idx, false);
     const costs = [];
-    for (let i = 0; i < frames; i++) {
-      if (sweep) placeAt(i / Math.max(1, frames - 1));
+    const step = MOVE.run / 60, end = 16 * S.LV.w - 40;
+    const n = frames || Math.ceil(end / step);
+    for (let i = 0; i < n; i++) {
+      placeAt(Math.min(end, 8 + i * step));
       const t0 = performance.now();
       levelStep(1 / 60);
       renderLevel();
@@ -48,7 +51,7 @@ globalThis.GHR = {
     await ready;
     loadLevel(idx, false);
     for (let i = 0; i < settle; i++) {
-      placeAt(k);
+      placeAt(Math.round(k * (16 * S.LV.w - 40)) + 8);
       levelStep(1 / 60);
       renderLevel();
       await new Promise(requestAnimationFrame);

@@ -2,7 +2,8 @@
 // room's back wall, the castle's own backdrop, a street photo strip scrolling past once over the level,
 // the painted snowy street, the day and night sky, far and middle photos, the temple's night pictures, or
 // the theme's painted parallax layers.
-import { clamp } from '../core/util.js';
+import { clamp, mk } from '../core/util.js';
+import { onDrop } from './caches.js';
 import { IMG, realLayer } from '../core/pictures.js';
 import { drawable } from './drawers.js';
 import { bgLayer, tileAcross, LAYER_W, PARALLAX } from './painted-layers.js';
@@ -45,6 +46,24 @@ export const castle = { drawBG: null };
 
 const strip = { lv: null, pull: 0 };
 
+// A street photo is far larger than the view; it is scaled once per view into slices of device pixels,
+// so a frame only copies the slices it shows.
+const SLICE = 1024;
+let slices = null; // {img, w, h, list}
+onDrop(() => { slices = null; });
+
+function stripSlices(img, w, h, sc) {
+  if (slices && slices.img === img && slices.w === w && slices.h === h) return slices.list;
+  const dw = Math.ceil(w * sc), dh = Math.ceil(h * sc), list = [];
+  for (let x = 0; x < dw; x += SLICE) {
+    const sw = Math.min(SLICE, dw - x), piece = mk(sw, dh);
+    piece.getContext('2d').drawImage(img, (x / dw) * img.width, 0, (sw / dw) * img.width, img.height, 0, 0, sw, dh);
+    list.push(piece);
+  }
+  slices = { img, w, h, list };
+  return list;
+}
+
 // The strip's place (x, y, w, h) for the camera, before any set-piece pull.
 export function stripPlace(img, e, L, cam, vw, vh) {
   const restG = 192 - Math.max(0, 16 * L.h - vh);
@@ -61,7 +80,7 @@ function pullTarget(L) {
   return null;
 }
 
-function drawStrip(c, img, e, L, cam, t, vw, vh) {
+function drawStrip(c, img, e, L, cam, t, vw, vh, sc) {
   const gTop = 192 - cam.y;
   const g = c.createLinearGradient(0, 0, 0, gTop);
   g.addColorStop(0, e.sky[0]); g.addColorStop(0.7, e.sky[1]); g.addColorStop(1, e.sky[2]);
@@ -76,7 +95,12 @@ function drawStrip(c, img, e, L, cam, t, vw, vh) {
   }
   strip.pull += (want - strip.pull) * 0.12;
   const x = s.x + strip.pull;
-  c.drawImage(img, x, s.y, s.w, s.h);
+  let px = x;
+  for (const piece of stripSlices(img, s.w, s.h, sc)) {
+    const pw = piece.width / sc;
+    if (px + pw > 0 && px < vw) c.drawImage(piece, px, s.y, pw, piece.height / sc);
+    px += pw;
+  }
   for (const sg of e.signs || []) {
     const si = realLayer(sg.img);
     if (!drawable(si)) continue;
@@ -120,7 +144,7 @@ export function drawBG(c, L, cam, t, vw, vh, sc) {
   const e = bgEntry(L);
   if (e && e.street) {
     const img = realLayer(e.street);
-    if (drawable(img)) return drawStrip(c, img, e, L, cam, t, vw, vh);
+    if (drawable(img)) return drawStrip(c, img, e, L, cam, t, vw, vh, sc);
   }
   if (L.key === '1-3') return drawSnowyStreet(c, cam.x, 192 - cam.y, t, vw, vh, sc);
   if (e && e.dayNight) return drawDayNightSky(c, L, cam, t, vw, vh);

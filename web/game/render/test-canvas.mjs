@@ -1,6 +1,12 @@
 // Test support for the drawing modules under Node: a page stand-in whose canvases are real 2D canvases
 // (@napi-rs/canvas), so the game's drawing code runs unchanged and its pixels can be read back.
-import { createCanvas } from '@napi-rs/canvas';
+import { createCanvas, Image } from '@napi-rs/canvas';
+
+// A picture whose address is only noted: it stays unloaded (no width) until a test gives it encoded bytes.
+export class Picture extends Image {
+  set src(v) { if (typeof v === 'string') this.address = v; else super.src = v; }
+  get src() { return this.address; }
+}
 
 // Installs document, window sizes and Image before the game's modules are imported; returns the screen.
 export function installCanvasPage({ width = 640, height = 360 } = {}) {
@@ -14,8 +20,7 @@ export function installCanvasPage({ width = 640, height = 360 } = {}) {
   globalThis.innerWidth = width;
   globalThis.innerHeight = height;
   globalThis.devicePixelRatio = 1;
-  // Pictures never load here unless a test hands one in.
-  globalThis.Image = class { constructor() { this.naturalWidth = 0; this.complete = false; } };
+  globalThis.Image = Picture;
   return screen;
 }
 

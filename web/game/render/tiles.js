@@ -103,29 +103,44 @@ function snapshot(L, cx, bumped) {
   return s;
 }
 
-function buildChunk(L, place, cx, p, atlas, bumped, cells) {
-  const base = mk(CHUNK * p, L.h * p), bc = base.getContext('2d');
-  let night = null, warm = null, nc = null, wc = null;
-  if (place.sky) {
-    night = mk(base.width, base.height); warm = mk(base.width, base.height);
-    nc = night.getContext('2d'); wc = warm.getContext('2d');
-  }
-  for (let i = 0; i < CHUNK; i++) {
-    const x = cx * CHUNK + i;
-    if (x >= L.w) break;
-    for (let y = 0; y < L.h; y++) {
+// A new, empty chunk: canvases for the rows from the level's first row that holds anything; on the sky
+// level also its night and warm copies. `units` counts what is left to draw: one per column and layer.
+function newChunk(L, place, p, atlas, cells) {
+  const top = topRow(L), h = Math.max(1, L.h - top) * p;
+  const layers = [mk(CHUNK * p, h)];
+  if (place.sky) layers.push(mk(CHUNK * p, h), mk(CHUNK * p, h));
+  stats.chunksMade++;
+  return { cells, real: !!atlas, top, base: layers[0], night: layers[1] || null, warm: layers[2] || null, layers, done: 0, units: CHUNK * layers.length };
+}
+
+// Draws up to `n` more units (a column of one layer) of chunk cx.
+function fillChunk(L, place, cx, p, atlas, bumped, ch, n) {
+  const end = Math.min(ch.units, ch.done + n);
+  for (let u = ch.done; u < end; u++) {
+    const i = u % CHUNK, layer = Math.floor(u / CHUNK), x = cx * CHUNK + i;
+    if (x >= L.w) continue;
+    const c = ch.layers[layer].getContext('2d');
+    for (let y = ch.top; y < L.h; y++) {
       const code = staticCode(cellOf(L, x, y), bumped.has(x + ',' + y));
-      if (code === '.') continue;
+      if (code === '.' || (layer > 0 && !SHADED.has(code))) continue;
       const rec = tileImg(L, place, code, x, y, tileVariant(L, x, y, code, 0, place.sky), p, atlas);
-      bc.drawImage(rec.img, i * p, y * p);
-      if (place.sky && SHADED.has(code)) {
-        shadedOf(rec);
-        nc.drawImage(rec.night, i * p, y * p); wc.drawImage(rec.warm, i * p, y * p);
-      }
+      const img = layer === 0 ? rec.img : layer === 1 ? shadedOf(rec).night : shadedOf(rec).warm;
+      c.drawImage(img, i * p, (y - ch.top) * p);
     }
   }
-  stats.chunksMade++;
-  return { cells, real: !!atlas, base, night, warm };
+  ch.done = end;
+}
+
+// The first row of level L holding anything but air, coins and pipe cells (boxes and hidden boxes count:
+// they turn into spent boxes in place).
+const tops = new WeakMap();
+function topRow(L) {
+  if (!tops.has(L)) {
+    let top = L.h;
+    for (let y = 0; y < L.h && top === L.h; y++) if (L.g[y].some((ch) => !'.olP'.includes(ch))) top = y;
+    tops.set(L, top);
+  }
+  return tops.get(L);
 }
 
 // Makes every tile picture the level's static layer and boxes need, so that play never waits for one.
@@ -143,14 +158,16 @@ function prepareTiles(L, place, p, atlas) {
   }
 }
 
-// The chunk cx, made afresh when its cells, bumps or the atlas changed since it was made.
-function chunkAt(L, place, cx, p, atlas, bumped) {
+// The chunk cx with `n` more of its units drawn (all by default), started afresh when its cells, bumps or
+// the atlas changed since it was started.
+function chunkAt(L, place, cx, p, atlas, bumped, n = Infinity) {
   const cells = snapshot(L, cx, bumped);
   let ch = chunks.get(cx);
   if (!ch || ch.cells !== cells || ch.real !== !!atlas) {
-    ch = buildChunk(L, place, cx, p, atlas, bumped, cells);
+    ch = newChunk(L, place, p, atlas, cells);
     chunks.set(cx, ch);
   }
+  if (ch.done < ch.units) fillChunk(L, place, cx, p, atlas, bumped, ch, n);
   return ch;
 }
 
@@ -166,7 +183,7 @@ export function drawTiles(L, view, t, pics, light, bumps) {
   const c0 = Math.floor(x0 / CHUNK), c1 = Math.floor(x1 / CHUNK);
   for (let cx = c0; cx <= c1; cx++) {
     const ch = chunkAt(L, place, cx, p, atlas, bumped);
-    const dx = cx * CHUNK * p - camX, dy = -camY;
+    const dx = cx * CHUNK * p - camX, dy = ch.top * p - camY;
     c.drawImage(ch.base, dx, dy);
     if (place.sky && light) {
       if (light.night > 0.004) { c.globalAlpha = light.night; c.drawImage(ch.night, dx, dy); }
@@ -174,9 +191,9 @@ export function drawTiles(L, view, t, pics, light, bumps) {
       c.globalAlpha = 1;
     }
   }
-  // One chunk beyond each side is made ahead, one a frame, so scrolling finds it ready.
-  const ahead = [c1 + 1, c0 - 1].find((k) => k >= 0 && k * CHUNK < L.w && !chunks.has(k));
-  if (ahead !== undefined) chunkAt(L, place, ahead, p, atlas, bumped);
+  // The chunks beyond each side are made ahead, one column of one layer a frame, so scrolling finds them ready.
+  const ahead = [c1 + 1, c0 - 1].find((k) => k >= 0 && k * CHUNK < L.w && !(chunks.has(k) && chunks.get(k).done === chunks.get(k).units));
+  if (ahead !== undefined) chunkAt(L, place, ahead, p, atlas, bumped, 1);
   // Chunks far from the view are let go, so a long level never holds all of them.
   for (const k of chunks.keys()) if (k < c0 - 2 || k > c1 + 2) chunks.delete(k);
 
