@@ -154,7 +154,10 @@ test('Family Play: a level opening on the map holds the walk until a tap ends it
   assert.deepEqual(await m(), { pos: 0, walk: null, unlk: true, held: true });
   await page.mouse.click(400, 300);
   await frames(page);
-  assert.deepEqual(await m(), { pos: 0, walk: [0, 1], unlk: false, held: false });
+  // On a slow machine the walk may already have arrived by the time the state is read.
+  const tapped = await m();
+  assert.deepEqual({ unlk: tapped.unlk, held: tapped.held }, { unlk: false, held: false });
+  assert.ok(tapped.walk ? tapped.walk.join() === '0,1' : tapped.pos === 1, 'the tap starts the walk to the opened dot');
   await page.waitForFunction(() => GH.mapTest.m.pos === 1 && !GH.mapTest.m.walk);
   assert.equal(await page.evaluate(() => JSON.parse(localStorage.gh2_save).fam.level), 1);
   assert.deepEqual(scriptErrors(errors), []);

@@ -78,7 +78,9 @@ test('the rotate hint covers the game only on a touch device held upright', asyn
 
 test('a second toast replaces the first at once and stays 2.6 s from its own start', async () => {
   const { context, page } = await open({});
-  await page.clock.install();
+  // A paused clock: only runFor moves it, so a slow machine cannot age the toast between the steps.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
   await page.addScriptTag({ content: shell });
   const state = () => page.evaluate(() => {
     const el = document.getElementById('toast');
