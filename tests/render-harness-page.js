@@ -5,7 +5,7 @@ import { resize } from '../web/game/core/canvas.js';
 import { loadAll, bootPictureList, makeBootSprites } from '../web/game/core/pictures.js';
 import { CHARS, charPictures } from '../web/game/actors/chars.js';
 import { plugActors } from '../web/game/actors/plugs.js';
-import { loadLevel, levelStep } from '../web/game/world/index.js';
+import { loadLevel, levelStep, buildRoom, jumpCamera } from '../web/game/world/index.js';
 import { renderLevel } from '../web/game/render/frame.js';
 import * as S from '../web/game/state.js';
 import { MOVE } from '../web/game/actors/player-consts.js';
@@ -45,6 +45,20 @@ globalThis.GHR = {
       await new Promise(requestAnimationFrame);
     }
     return costs;
+  },
+  // Shows room `id` (entered from level 0) with the player a few columns in, after `settle` frames.
+  async room(id, settle = 40) {
+    await ready;
+    loadLevel(0, false);
+    S.setLV(buildRoom(id, 0));
+    S.setENTS([]);
+    for (let i = 0; i < settle; i++) {
+      placeAt(16 * 9);
+      if (i === 0) jumpCamera();
+      levelStep(1 / 60);
+      renderLevel();
+      await new Promise(requestAnimationFrame);
+    }
   },
   // Shows level idx with the player at share k of its width, after `settle` frames there.
   async show(idx, k, settle = 40) {

@@ -1,4 +1,4 @@
-// Every level drawn in headless Chromium at its start, middle and end, with no error on the page. The
+// Every level drawn in headless Chromium at its start, middle and end, and every room, with no error on the page. The
 // screenshots land in <build>/shots for a person to look at; they are not kept in the repository.
 import test from 'node:test';
 import assert from 'node:assert/strict';
@@ -9,7 +9,7 @@ import { serveLevelPage } from './render-harness.mjs';
 
 const SHOTS = path.resolve(process.env.GH_BUILD || 'build-render', 'shots');
 
-test('each level draws at its start, middle and end', { timeout: 180000 }, async () => {
+test('each level draws at its start, middle and end, and each room at its start', { timeout: 180000 }, async () => {
   const server = await serveLevelPage();
   const browser = await launchBrowser();
   try {
@@ -23,6 +23,11 @@ test('each level draws at its start, middle and end', { timeout: 180000 }, async
         await page.evaluate(([idx, kk]) => GHR.show(idx, kk), [i, k]);
         await page.screenshot({ path: path.join(SHOTS, `level${i}-${at}.png`) });
       }
+    }
+    const rooms = await page.evaluate(() => Object.keys(GH_ROOMS));
+    for (const id of rooms) {
+      await page.evaluate((r) => GHR.room(r), id);
+      await page.screenshot({ path: path.join(SHOTS, `room-${id}.png`) });
     }
     const scriptErrors = errors.filter((e) => !/^404 /.test(e));
     assert.deepEqual(scriptErrors, []);
