@@ -60,11 +60,13 @@ globalThis.GHR = {
       await new Promise(requestAnimationFrame);
     }
   },
-  // Shows level idx with the player at share k of its width, after `settle` frames there.
-  async show(idx, k, settle = 40) {
+  // Shows level idx with the player at share k of its width, after `settle` frames there, the level's
+  // clock moved on by `later` seconds after the first frame.
+  async show(idx, k, settle = 40, later = 0) {
     await ready;
     loadLevel(idx, false);
     for (let i = 0; i < settle; i++) {
+      if (i === 1) S.LV.t += later;
       placeAt(Math.round(k * (16 * S.LV.w - 40)) + 8);
       levelStep(1 / 60);
       renderLevel();

@@ -24,6 +24,10 @@ test('each level draws at its start, middle and end, and each room at its start'
         await page.screenshot({ path: path.join(SHOTS, `level${i}-${at}.png`) });
       }
     }
+    for (const [later, at] of [[22, 'sunset'], [32, 'night']]) {
+      await page.evaluate((s) => GHR.show(2, 0.5, 40, s), later);
+      await page.screenshot({ path: path.join(SHOTS, `level2-${at}.png`) });
+    }
     const rooms = await page.evaluate(() => Object.keys(GH_ROOMS));
     for (const id of rooms) {
       await page.evaluate((r) => GHR.room(r), id);
