@@ -16,6 +16,7 @@ import './preload.js';
 import { playerLook } from '../actors/look.js';
 import { drawable } from './drawers.js';
 import { drawHUD } from '../flow/hud.js';
+import { isSurface } from '../../levels/tiles.js';
 import { hudFeed } from '../flow/hud-feed.js';
 
 // Drawers owned by other parts, each called with the context in the named space:
@@ -41,7 +42,7 @@ function ledgeSnow(c, L, x0, x1) {
   for (let y = 1; y < L.h; y++) {
     let run = -1;
     for (let x = x0; x <= x1 + 1; x++) {
-      const snowy = x <= x1 && L.g[y][x] === '=' && !'#B?USCMPKJFLQDW='.includes(L.g[y - 1][x]);
+      const snowy = x <= x1 && L.g[y][x] === '=' && !isSurface(L.g[y - 1][x]);
       if (snowy && run < 0) run = x;
       if (!snowy && run >= 0) {
         c.beginPath(); c.roundRect(16 * run - 1, 16 * y - 2.5, 16 * (x - run) + 2, 3.5, 2); c.fill();
