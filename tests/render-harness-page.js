@@ -15,14 +15,19 @@ resize();
 
 const ready = new Promise((done) => loadAll(bootPictureList(CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION))), () => { makeBootSprites(); done(); }));
 
-// Places the player at world x, standing on the first surface of that column.
+// Places the player at world x, or at the nearest column on from it with ground to stand on (and no
+// spikes), standing on its first surface.
 function placeAt(x) {
   const L = S.LV, P = S.P;
-  P.x = x; P.vx = 0; P.vy = 0; P.inv = 0;
-  const col = Math.floor((x + 6) / 16);
-  let row = 2;
-  while (row < L.h && !'#BSU?M=CKJ'.includes(L.g[row][col])) row++;
-  P.y = (row < L.h ? 16 * row : 160) - P.h - 1;
+  const surface = (col) => {
+    if (col < 0 || col >= L.w || L.g.some((row) => row[col] === '^')) return -1;
+    for (let row = 2; row < L.h; row++) if ('#BSU?M=CKJ'.includes(L.g[row][col])) return row;
+    return -1;
+  };
+  let col = Math.floor((x + 6) / 16);
+  for (let k = 0; k < L.w && surface(col) < 0; k++) col = (col + 1) % L.w;
+  P.x = 16 * col + 2; P.vx = 0; P.vy = 0; P.inv = 0; P.dead = 0;
+  P.y = 16 * surface(col) - P.h - 1;
 }
 
 globalThis.GHR = {
@@ -41,7 +46,7 @@ globalThis.GHR = {
       levelStep(1 / 60);
       renderLevel();
       costs.push(performance.now() - t0);
-      if (S.P.dead || S.game.state !== 'play') { S.P.dead = 0; S.game.state = 'play'; }
+      if (S.game.state !== 'play') S.game.state = 'play';
       await new Promise(requestAnimationFrame);
     }
     return costs;
@@ -68,6 +73,7 @@ globalThis.GHR = {
     for (let i = 0; i < settle; i++) {
       if (i === 1) S.LV.t += later;
       placeAt(Math.round(k * (16 * S.LV.w - 40)) + 8);
+      jumpCamera();
       levelStep(1 / 60);
       renderLevel();
       await new Promise(requestAnimationFrame);
