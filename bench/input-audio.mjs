@@ -3,7 +3,7 @@
 // one bare Web Audio tone (oscillator, gain, envelope, start and stop) for the pass. Figures are also given
 // as ratios of the 0.1 ms target. Passes are timed as the page's 40 ms timer runs them while a tune plays;
 // most passes find no slot due, and a pass that fills one slot creates about half a dozen nodes.
-// Usage: GH_BUILD=build-h5 node tools/stage.mjs && GH_BUILD=build-h5 node bench/input-audio.mjs [seconds]
+// Usage: node bench/input-audio.mjs [seconds]   (after ./scripts/build; GH_BUILD=<dir> picks another staged tree)
 import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 

@@ -3,7 +3,7 @@
 // percentile per level beside the 16.7 ms budget of a 60 Hz display (targets: median < 4 ms, p99 < 10 ms).
 // Each level runs several times and the quietest run counts, since other work on a shared machine lands
 // in single frames; the load average is printed beside the figures.
-// Usage: GH_BUILD=build-render node tools/stage.mjs && node bench/level-frame.mjs [runs]
+// Usage: node bench/level-frame.mjs [runs]   (after ./scripts/build; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 import { serveLevelPage } from '../tests/render-harness.mjs';

@@ -1,5 +1,5 @@
-// Puts the level-drawing page beside the staged tree (bench.html with the harness instead of the main
-// script) and serves it; used by the level screenshots and the frame-cost benchmark.
+// Serves the level-drawing page beside the staged tree (bench.html with the harness instead of the main
+// script); used by the level screenshots and the frame-cost benchmark.
 import * as esbuild from 'esbuild';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -8,19 +8,19 @@ import { serveTree } from './lib/static-server.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 
-// Serves the staged tree of $GH_BUILD (build-render by default) with bench.html added; resolves to
+// Serves the staged tree of $GH_BUILD (build/ by default) with bench.html added beside it; resolves to
 // {url, close()} where url opens that page.
 export async function serveLevelPage() {
-  const root = path.resolve(process.env.GH_BUILD || 'build-render', 'webroot/game');
+  const build = process.env.GH_BUILD || 'build';
+  const root = path.resolve(build, 'webroot/game');
   if (!fs.existsSync(path.join(root, 'index.html'))) {
-    throw new Error(`no staged tree in ${root}: run GH_BUILD=${process.env.GH_BUILD || 'build-render'} node tools/stage.mjs`);
+    throw new Error(`no staged tree in ${root}: run GH_BUILD=${build} node tools/stage.mjs`);
   }
-  await esbuild.build({
+  const bundle = await esbuild.build({
     entryPoints: [path.join(HERE, 'render-harness-page.js')], bundle: true, format: 'iife', target: 'es2020',
-    charset: 'utf8', outfile: path.join(root, 'js/level-harness.js'), logLevel: 'warning',
+    charset: 'utf8', write: false, logLevel: 'warning',
   });
   const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8').replace(/js\/game\.js(\?v=\d+)?/, 'js/level-harness.js');
-  fs.writeFileSync(path.join(root, 'bench.html'), html);
-  const server = await serveTree(root);
+  const server = await serveTree(root, { '/bench.html': html, '/js/level-harness.js': bundle.outputFiles[0].contents });
   return { url: `${server.url}bench.html`, close: server.close };
 }

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 import { serveLevelPage } from './render-harness.mjs';
 
-const SHOTS = path.resolve(process.env.GH_BUILD || 'build-render', 'shots');
+const SHOTS = path.resolve(process.env.GH_BUILD || 'build', 'shots');
 
 test('each level draws at its start, middle and end, and each room at its start', { timeout: 180000 }, async () => {
   const server = await serveLevelPage();

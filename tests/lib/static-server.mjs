@@ -10,11 +10,18 @@ const TYPES = {
   '.mp3': 'audio/mpeg', '.mp4': 'video/mp4', '.webm': 'video/webm', '.woff2': 'font/woff2',
 };
 
-// Serves root (default: the staged tree of $GH_BUILD or build/) and resolves to { url, close() }.
-export function serveTree(root = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game')) {
+// Serves root (default: the staged tree of $GH_BUILD or build/) and resolves to { url, close() }. `extra`
+// maps URL paths ('/x.html') to bodies served in place of, or beside, the tree's files, so a test can add a
+// page without writing into the staged tree.
+export function serveTree(root = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game'), extra = {}) {
   const server = http.createServer((req, res) => {
     let rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (rel.endsWith('/')) rel += 'index.html';
+    if (Object.hasOwn(extra, rel)) {
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(rel)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      res.end(extra[rel]);
+      return;
+    }
     const file = path.join(root, path.normalize(rel));
     if (!file.startsWith(root + path.sep)) { res.writeHead(400).end(); return; }
     fs.readFile(file, (err, body) => {
