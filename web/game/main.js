@@ -8,6 +8,7 @@ import { loadingScene } from './core/loading-scene.js';
 import { publishDebugHandle } from './core/debug.js';
 import { plugActors } from './actors/plugs.js';
 import { plugFlow } from './flow/plug-flow.js';
+import { plugEntityDrawing } from './render/entities.js';
 import { boot } from './core/boot.js';
 
 readSave();
@@ -16,6 +17,7 @@ followOtherWindows();
 Object.assign(SCENES, { loading: loadingScene });
 plugActors();
 plugFlow();
+plugEntityDrawing();
 
 publishDebugHandle();
 boot({ memberPictures: CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION)) });
