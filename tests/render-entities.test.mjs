@@ -250,14 +250,15 @@ test('a level in Chromium shows its foes, items, checkpoint and sign', { timeout
     const drawn = await page.evaluate(() => {
       const { P, ENTS, game } = GH;
       P.x = 16 * 6; P.vx = 0;
+      P.ch = GH.CHARS.find((ch) => ch.id !== 'ruver');
       const foe = (kind, col, more) => ENTS.push({ kind, x: 16 * col + 1, y: 192 - more.h, w: 14, vx: -30, vy: 0,
         active: true, awake: true, anim: 0, onGround: true, ...more });
-      foe('hoplite', 11, { h: 22 });
-      foe('shield', 15, { h: 13, vx: 0, t: 7, grace: 0 });
+      foe('hoplite', 10, { h: 22 });
+      foe('shield', 13, { h: 13, vx: 0, t: 7, grace: 0 });
       foe('flat', 17, { h: 18, vx: 0, t: 99 });
-      foe('flyer', 19, { h: 22, y: 120, baseY: 120, x0: 16 * 19, vx: 20 });
-      foe('soldier', 22, { h: 18, vx: 0 });
-      ENTS.push({ kind: 'fireball', x: 16 * 22 - 2, y: 178, w: 8, h: 8, vx: 230, vy: 60, life: 2, n: 0, active: true, awake: true });
+      foe('flyer', 18, { h: 22, y: 120, baseY: 120, x0: 16 * 18, vx: 20 });
+      foe('soldier', 20, { h: 18, vx: 0 });
+      ENTS.push({ kind: 'fireball', x: 16 * 20 - 30, y: 178, w: 8, h: 8, vx: 230, vy: 60, life: 2, n: 0, active: true, awake: true });
       ENTS.push({ kind: 'item', item: 'grow', x: 16 * 8 + 1, y: 128 - 14, w: 14, h: 14, vx: 0, vy: 0, emerge: 0, ey: 128 - 14, active: true, awake: true });
       ENTS.push({ kind: 'item', item: 'mega', x: 16 * 11 + 1, y: 128 - 7, w: 14, h: 14, vx: 0, vy: 0, emerge: 0.27, ey: 128 - 14, active: true, awake: true });
       ENTS.push({ kind: 'check', x: 16 * 7, y: 192 - 32, w: 12, h: 32, taken: false, active: true, awake: true });

@@ -53,15 +53,22 @@ function disc(c, x, y, r, rot = 0) {
   sprite(pic('shieldImg'), x, y + r, 2 * r, 1, { rot }, c);
 }
 
-// Two white wings at the shoulders beating; far = the wing behind the body.
+// One of two white feathered wings at the shoulder (x, y), reaching back (dir: the side behind the body)
+// and beating; far = the wing behind the body, raised a little higher and shaded.
 function wing(c, x, y, dir, beat, far) {
   c.save();
   c.translate(x, y);
-  c.rotate(-dir * (0.45 + 0.5 * beat + (far ? 0.35 : 0)));
-  c.fillStyle = far ? '#dfe6f0' : '#fff';
-  c.strokeStyle = 'rgba(90,100,130,.7)'; c.lineWidth = 0.5;
-  c.beginPath(); c.ellipse(dir * 5, 0, 6, 2.6, 0, 0, TAU); c.fill(); c.stroke();
-  c.beginPath(); c.moveTo(dir * 2, 0.5); c.lineTo(dir * 9, 0.8); c.stroke();
+  c.scale(dir, 1);
+  c.rotate(-(0.35 + 0.45 * beat + (far ? 0.35 : 0)));
+  c.beginPath();
+  c.moveTo(0, 0.5);
+  c.bezierCurveTo(2, -3, 7, -4, 10.5, -2.2);
+  c.quadraticCurveTo(9.5, 0.8, 7.5, 0.6);
+  c.quadraticCurveTo(6.5, 2.6, 4.5, 2);
+  c.quadraticCurveTo(3, 3.6, 1, 2.2);
+  c.closePath();
+  c.fillStyle = far ? '#d8dfeb' : '#ffffff'; c.fill();
+  c.strokeStyle = '#3a3550'; c.lineWidth = 0.55; c.lineJoin = 'round'; c.stroke();
   c.restore();
 }
 
@@ -109,10 +116,10 @@ export function drawFoe(c, e, t, toilet) {
   const face = faceOf(e), look = foePicture(e.kind, e.h, false, frameOf(e));
   const bob = 1 + 0.03 * Math.sin(STEP_RATE * Math.PI * (e.anim || 0));
   const flyer = e.kind === 'flyer';
-  const beat = flyer ? Math.sin(14 * (e.anim || 0)) : 0, shoulder = e.y + 0.38 * e.h;
-  if (flyer) wing(c, cx + 2 * face, shoulder, face, beat, true);
+  const beat = flyer ? Math.sin(14 * (e.anim || 0)) : 0, shoulder = e.y + 0.36 * e.h;
+  if (flyer) wing(c, cx + 1.5 * face, shoulder, face, beat, true);
   else if (e.onGround) shadow(c, cx, bottom - 1, e.w);
   sprite(look.img, cx, bottom, look.h, face, { sy: bob }, c);
   if (e.kind !== 'soldier') disc(c, cx + 6 * face, e.y + 0.62 * e.h, CARRIED_R);
-  if (flyer) wing(c, cx + 2 * face, shoulder, face, beat, false);
+  if (flyer) wing(c, cx + 1.5 * face, shoulder, face, beat, false);
 }

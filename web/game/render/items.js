@@ -21,7 +21,8 @@ export function glint(c, x, y, s, colour = '#fffbe0') {
   c.fill();
 }
 
-// Item type → {key (picture), h (drawn height), behind and front: extras drawn around it (c, cx, bottom, h, t)}.
+// Item type → {key (picture), h (drawn height), lift (raised off the box's bottom), behind and front: extras
+// drawn around it (c, cx, bottom, h, t)}.
 export const ITEM_LOOKS = {
   grow: { key: 'jug', h: 17 },
   mega: { key: 'goldJug', h: 23, behind: (c, cx, bottom, h, t) => {
@@ -35,8 +36,8 @@ export const ITEM_LOOKS = {
     if ((1.5 * t) % 1 < 0.18) glint(c, cx - 2, bottom - h + 2, 2.2, '#ffffff');
   } },
   star: { key: 'dreidel', h: 17 },
-  '1up': { key: 'donut', h: 13, front: (c, cx, bottom) => {
-    txt('1UP', cx, bottom + 2.5, 4.5, '#5dff6a', 'center', { ow: 1.2 }, c);
+  '1up': { key: 'donut', h: 13, lift: 3.5, front: (c, cx, bottom) => {
+    txt('1UP', cx, bottom + 1.8, 4.5, '#5dff6a', 'center', { ow: 1.2 }, c);
   } },
   fire: { key: 'lamp', h: 17, behind: (c, cx, bottom, h, t) => {
     const flicker = 1 + 0.12 * Math.sin(23 * t) + 0.08 * Math.sin(37 * t + 1);
@@ -55,8 +56,8 @@ function pose(type, t) {
 export function drawItem(c, e, t) {
   const look = ITEM_LOOKS[e.item];
   if (!look) return;
-  const { key, h, behind, front } = look;
-  const cx = e.x + e.w / 2, bottom = e.y + e.h + 0.5;
+  const { key, h, behind, front, lift = 0 } = look;
+  const cx = e.x + e.w / 2, bottom = e.y + e.h + 0.5 - lift;
   const rising = e.emerge > 0;
   if (rising) {
     c.save();
