@@ -203,7 +203,11 @@ test('particles and floating texts draw while they live and age out', () => {
   const fills = [];
   const fill = c.fillRect.bind(c);
   c.fillRect = (...a) => { fills.push(c.fillStyle); return fill(...a); };
+  const texts = [];
+  const text = c.fillText.bind(c);
+  c.fillText = (s, ...a) => { texts.push([s, c.fillStyle]); return text(s, ...a); };
   drawFx(c);
+  assert.deepEqual(texts, [['1UP', '#5dff6a']]);
   assert.ok(calls.some((d) => d.pic === 'gelt' && d.h === 12), 'the coin pops with the gelt picture');
   const flip = calls.find((d) => d.pic === 'soldier1');
   assert.ok(flip && flip.flipped && flip.h === 24, 'the defeated soldier falls upside down');
@@ -212,9 +216,9 @@ test('particles and floating texts draw while they live and age out', () => {
   assert.equal(state.POPS.length, 0);
   assert.ok(state.FX.every((f) => f.type === 'debris' || f.type === 'flip'));
   for (let i = 0; i < 60; i++) updateFX(1 / 60);
-  calls.length = 0; fills.length = 0;
+  calls.length = 0; fills.length = 0; texts.length = 0;
   drawFx(c);
-  assert.deepEqual([state.FX.length, calls.length, fills.length], [0, 0, 0]);
+  assert.deepEqual([state.FX.length, calls.length, fills.length, texts.length], [0, 0, 0, 0]);
 });
 
 test('the room\'s big coin is drawn only while it shows, and the layers plug into the frame', () => {

@@ -8,7 +8,7 @@ const TAU = Math.PI * 2;
 const PIPE_GREEN = ['#3fae4a', '#1f6a2a'];
 
 // Particle type → draw(c, f, k, look), k = share of its life gone; look: {brick (colours), toilet}.
-export const FX_DRAW = {
+const FX_DRAW = {
   debris(c, f, k, look) {
     const [main, dark] = f.pipe ? PIPE_GREEN : look.brick;
     c.save();

@@ -16,14 +16,12 @@ const NEAR = 64; // entities further than this from the view are not drawn
 
 const foe = (c, e, t, look) => drawFoe(c, e, t, look.toilet);
 
-// Entity kind → draw(c, e, t, look); kinds drawn elsewhere (flag pole, gate, boss) are not listed.
+// Entity kind → draw(c, e, t, look); kinds drawn elsewhere (flag pole, gate, boss) are not listed, and a
+// part bringing a kind of its own may add its drawer here.
 export const ENT_DRAW = {
   soldier: foe, hoplite: foe, flyer: foe, flat: foe, shield: foe,
-  item: (c, e, t) => drawItem(c, e, t),
-  fireball: (c, e) => drawFireball(c, e),
+  item: drawItem, fireball: drawFireball, check: drawCheck, sign: drawSign,
   lift: (c, e, t, look) => drawLift(c, e, look.cloudy),
-  check: (c, e, t) => drawCheck(c, e, t),
-  sign: (c, e) => drawSign(c, e),
 };
 
 const clock = () => (LV && LV.t != null ? LV.t : tNow);

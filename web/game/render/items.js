@@ -13,7 +13,7 @@ function glow(c, x, y, r, inner, outer = 'rgba(255,200,80,0)') {
 }
 
 // A four-pointed glint of size s.
-export function glint(c, x, y, s, colour = '#fffbe0') {
+function glint(c, x, y, s, colour = '#fffbe0') {
   c.fillStyle = colour;
   c.beginPath();
   c.moveTo(x, y - s); c.lineTo(x + 0.25 * s, y); c.lineTo(x, y + s); c.lineTo(x - 0.25 * s, y); c.closePath();
@@ -23,7 +23,7 @@ export function glint(c, x, y, s, colour = '#fffbe0') {
 
 // Item type → {key (picture), h (drawn height), lift (raised off the box's bottom), behind and front: extras
 // drawn around it (c, cx, bottom, h, t)}.
-export const ITEM_LOOKS = {
+const ITEM_LOOKS = {
   grow: { key: 'jug', h: 17 },
   mega: { key: 'goldJug', h: 23, behind: (c, cx, bottom, h, t) => {
     glow(c, cx, bottom - h / 2, h * 0.85, `rgba(255,214,90,${0.4 + 0.15 * Math.sin(5 * t)})`);
