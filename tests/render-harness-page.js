@@ -7,10 +7,12 @@ import { CHARS, charPictures } from '../web/game/actors/chars.js';
 import { plugActors } from '../web/game/actors/plugs.js';
 import { loadLevel, levelStep, buildRoom, jumpCamera } from '../web/game/world/index.js';
 import { renderLevel } from '../web/game/render/frame.js';
+import { plugEntityDrawing } from '../web/game/render/entities.js';
 import * as S from '../web/game/state.js';
 import { MOVE } from '../web/game/actors/player-consts.js';
 
 plugActors();
+plugEntityDrawing();
 resize();
 
 const ready = new Promise((done) => loadAll(bootPictureList(CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION))), () => { makeBootSprites(); done(); }));
