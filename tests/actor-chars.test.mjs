@@ -36,6 +36,8 @@ test('picture choice and drawn height follow the body and the member', () => {
     [{ vx: 50, runT: 13 }, 'ruver_idle'],
     [{ vx: 5 }, 'ruver_idle'],
     [{ dead: 1 }, 'ruver_jump'],
+    [{ flag: 1 }, 'ruver_jump'],
+    [{ flag: 3, vx: 70, runT: 4 }, 'ruver_run'],
   ];
   for (const [fields, key] of cases) assert.equal(playerPicKey({ ...p, ...fields }), key);
   assert.equal(playerDrawH(p), 30);

@@ -4,6 +4,7 @@ import { IMG } from '../core/pictures.js';
 import { MINI, FREEZE } from './player-consts.js';
 
 const BLINK_HZ = 14;
+const FLAG_SLIDING = 1;
 const MEGA_STEPS = 6;
 
 // The member's size factor: (0.9 + 0.1·scale) × ds.
@@ -13,11 +14,12 @@ export const charScale = (ch) => (0.9 + 0.1 * ch.scale) * (ch.ds || 1);
 const formH = (form) => (form === MINI ? 13 : form === 0 ? 30 : 40);
 const MEGA_H = 30 * 3.9;
 
-// The image key of the player's picture: jumping in the air, dead or on the pole; running pictures
-// alternating every 9 pixels run while moving on the ground; standing otherwise.
+// The image key of the player's picture: jumping in the air, dead or sliding down the pole; running
+// pictures alternating every 9 pixels run while moving on the ground (the walk into the castle too);
+// standing otherwise.
 export function playerPicKey(p) {
   const id = p.ch.id;
-  if (!p.onGround || p.dead || p.flag) return `${id}_jump`;
+  if (!p.onGround || p.dead || p.flag === FLAG_SLIDING) return `${id}_jump`;
   if (Math.abs(p.vx) > 8) return Math.floor(p.runT / 9) % 2 === 0 ? `${id}_run` : `${id}_idle`;
   return `${id}_idle`;
 }
