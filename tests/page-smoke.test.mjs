@@ -4,18 +4,7 @@ import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 
-// Files the asset generator does not make yet; a 404 for exactly these is reported, not failed.
-// Remove each entry as soon as the generator makes the file.
-const NOT_YET_GENERATED = new Set([
-  'assets/sfx/cheep-hungry.mp3',
-]);
-
-function pending(error) {
-  const m = /^404 (\S+)$/.exec(error);
-  return !!m && NOT_YET_GENERATED.has(new URL(m[1]).pathname.slice(1));
-}
-
-test('the page loads its scripts without errors', async (t) => {
+test('the page loads its scripts without errors', async () => {
   const server = await serveTree();
   const browser = await launchBrowser();
   try {
@@ -25,8 +14,7 @@ test('the page loads its scripts without errors', async (t) => {
     assert.equal(await page.locator('#cv').count(), 1);
     const globals = await page.evaluate(() => ['GH_FACES_VERSION', 'GH_SONGS', 'GHAudio', 'GHInput'].map((g) => typeof window[g]));
     assert.deepEqual(globals, ['string', 'object', 'object', 'object']);
-    for (const e of errors.filter(pending)) t.diagnostic(`not generated yet: ${e}`);
-    assert.deepEqual(errors.filter((e) => !pending(e)), []);
+    assert.deepEqual(errors, []);
   } finally {
     await browser.close();
     await server.close();
