@@ -22,9 +22,7 @@ function pavement(ctx, w, groundY, h) {
 function goldenHour(ctx, w, h, alpha = 0.22) {
   ctx.save();
   ctx.globalCompositeOperation = 'source-atop';
-  const g = ctx.createLinearGradient(0, 0, 0, h);
-  g.addColorStop(0, `rgba(255,170,80,${alpha})`); g.addColorStop(1, `rgba(255,120,60,${alpha * 0.4})`);
-  ctx.fillStyle = g; ctx.fillRect(0, 0, w, h);
+  kit.fillVertical(ctx, w, h, [[0, `rgba(255,170,80,${alpha})`], [1, `rgba(255,120,60,${alpha * 0.4})`]]);
   ctx.restore();
 }
 

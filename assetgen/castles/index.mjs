@@ -46,9 +46,7 @@ function castle(s) {
 export function castleHall() {
   const w = 2048, h = 1152;
   const { canvas, ctx } = kit.makeCanvas(w, h);
-  const g = ctx.createLinearGradient(0, 0, 0, h);
-  g.addColorStop(0, '#12080c'); g.addColorStop(0.7, '#3a1410'); g.addColorStop(1, '#7a2a10');
-  ctx.fillStyle = g; ctx.fillRect(0, 0, w, h);
+  kit.fillVertical(ctx, w, h, [[0, '#12080c'], [0.7, '#3a1410'], [1, '#7a2a10']]);
   for (let i = 0; i < 6; i++) {
     const x = 100 + i * 340;
     shape(ctx, rect(x, 200, 90, h), { fill: '#2a1a1c', shadow: '#1a0e10', depth: 10, width: 4 });
@@ -67,9 +65,7 @@ export function castleHall() {
 export function mapHills() {
   const w = 1920, h = 1080;
   const { canvas, ctx } = kit.makeCanvas(w, h);
-  const g = ctx.createLinearGradient(0, 0, 0, h);
-  g.addColorStop(0, '#f6c89a'); g.addColorStop(0.35, '#f2d8b0'); g.addColorStop(1, '#cfd8a0');
-  ctx.fillStyle = g; ctx.fillRect(0, 0, w, h);
+  kit.fillVertical(ctx, w, h, [[0, '#f6c89a'], [0.35, '#f2d8b0'], [1, '#cfd8a0']]);
   glow(ctx, w * 0.8, h * 0.18, 300, '#fff0c0', 0.8);
   hills(ctx, w, h * 0.34, 60, '#b8c0d8', { seed: 'map-far', bumps: 3, bottom: h + 10, width: 4 });
   hills(ctx, w, h * 0.46, 50, '#a8c48a', { seed: 'map-mid', bumps: 4, bottom: h + 10, width: 4 });

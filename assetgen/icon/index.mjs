@@ -25,9 +25,7 @@ export function icon(size) {
 export function socialCard() {
   const w = 1200, h = 630;
   const { canvas, ctx } = kit.makeCanvas(w, h);
-  const g = ctx.createLinearGradient(0, 0, 0, h);
-  g.addColorStop(0, C.nightDeep); g.addColorStop(1, C.dusk);
-  ctx.fillStyle = g; ctx.fillRect(0, 0, w, h);
+  kit.fillVertical(ctx, w, h, [[0, C.nightDeep], [1, C.dusk]]);
   const r = kit.seeded('og-stars');
   for (let i = 0; i < 160; i++) { ctx.fillStyle = '#fff8e0'; ctx.globalAlpha = r.range(0.3, 1); ctx.fillRect(r.range(0, w), r.range(0, h), 2, 2); }
   ctx.globalAlpha = 1;

@@ -12,6 +12,14 @@ export function makeCanvas(width, height) {
   return { canvas, ctx };
 }
 
+// Fills the w × h area from the top with a vertical gradient; stops are [offset, colour] pairs.
+export function fillVertical(ctx, w, h, stops) {
+  const g = ctx.createLinearGradient(0, 0, 0, h);
+  for (const [at, colour] of stops) g.addColorStop(at, colour);
+  ctx.fillStyle = g;
+  ctx.fillRect(0, 0, w, h);
+}
+
 // Path builders: each returns a Path2D.
 export const newPath = () => new Path2D();
 export function ellipse(x, y, rx, ry = rx, rotation = 0) {
