@@ -24,6 +24,24 @@ export const STATIC_FILES = [
   ['index.html', 'index.html'],
 ];
 
+// The visited places' ES modules are served as they are: web/places/<p> becomes js/<p>
+// (web/places/yeshiva/class.js → js/yeshiva/class.js). Tests and notes beside them stay out.
+const PLACES = 'places';
+function placeModules() {
+  const out = [];
+  const walk = (rel) => {
+    const dir = path.join(WEB, PLACES, rel);
+    if (!fs.existsSync(dir)) return;
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      const r = rel ? `${rel}/${e.name}` : e.name;
+      if (e.isDirectory()) walk(r);
+      else if (e.name.endsWith('.js')) out.push([`js/${r}`, `${PLACES}/${r}`]);
+    }
+  };
+  walk('');
+  return out;
+}
+
 function outDir() {
   const i = process.argv.indexOf('--out');
   if (i < 0 || !process.argv[i + 1]) throw new Error('web/build.mjs: --out DIR is required');
@@ -53,7 +71,7 @@ async function main() {
     writeIfChanged(path.join(out, served), Buffer.from(r.outputFiles[0].contents));
     made.add(served);
   }
-  for (const [served, src] of STATIC_FILES) {
+  for (const [served, src] of [...STATIC_FILES, ...placeModules()]) {
     writeIfChanged(path.join(out, served), fs.readFileSync(path.join(WEB, src)));
     made.add(served);
   }
