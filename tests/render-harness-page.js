@@ -1,18 +1,21 @@
 // A page entry for the drawing benchmark and the level screenshots: the game's level runtime, actors and
 // drawing without its menus. `GHR.play(idx)` loads a level and carries the player across it at the top run
-// speed, one step and one drawing a frame, returning the frames' costs in milliseconds.
+// speed, one step and one drawing a frame, returning the frames' costs in milliseconds. Levels are loaded
+// and read through the debug handle `GH`, as the game's own page offers them.
 import { resize } from '../web/game/core/canvas.js';
 import { loadAll, bootPictureList, makeBootSprites } from '../web/game/core/pictures.js';
 import { CHARS, charPictures } from '../web/game/actors/chars.js';
 import { plugActors } from '../web/game/actors/plugs.js';
-import { loadLevel, levelStep, buildRoom, jumpCamera } from '../web/game/world/index.js';
+import { levelStep, buildRoom, jumpCamera } from '../web/game/world/index.js';
 import { renderLevel } from '../web/game/render/frame.js';
 import { plugEntityDrawing } from '../web/game/render/entities.js';
 import * as S from '../web/game/state.js';
 import { MOVE } from '../web/game/actors/player-consts.js';
+import { GH, publishDebugHandle } from '../web/game/core/debug.js';
 
 plugActors();
 plugEntityDrawing();
+publishDebugHandle();
 resize();
 
 const ready = new Promise((done) => loadAll(bootPictureList(CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION))), () => { makeBootSprites(); done(); }));
@@ -20,10 +23,10 @@ const ready = new Promise((done) => loadAll(bootPictureList(CHARS.map((c) => cha
 // Places the player at world x, or at the nearest column on from it with ground to stand on (and no
 // spikes), standing on its first surface.
 function placeAt(x) {
-  const L = S.LV, P = S.P;
+  const L = GH.LV, P = GH.P;
   const surface = (col) => {
     if (col < 0 || col >= L.w || L.g.some((row) => row[col] === '^')) return -1;
-    for (let row = 2; row < L.h; row++) if ('#BSU?M=CKJ'.includes(L.g[row][col])) return row;
+    for (let row = 2; row < L.h; row++) if ('#BSU?M=CKJ'.includes(GH.tile(col, row))) return row;
     return -1;
   };
   let col = Math.floor((x + 6) / 16);
@@ -38,7 +41,7 @@ globalThis.GHR = {
   // `frames` frames when given).
   async play(idx, frames) {
     await ready;
-    loadLevel(idx, false);
+    GH.loadLevel(idx, false);
     const costs = [];
     const step = MOVE.run / 60, end = 16 * S.LV.w - 40;
     const n = frames || Math.ceil(end / step);
@@ -56,7 +59,7 @@ globalThis.GHR = {
   // Shows room `id` (entered from level 0) with the player a few columns in, after `settle` frames.
   async room(id, settle = 40) {
     await ready;
-    loadLevel(0, false);
+    GH.loadLevel(0, false);
     S.setLV(buildRoom(id, 0));
     S.setENTS([]);
     for (let i = 0; i < settle; i++) {
@@ -71,7 +74,7 @@ globalThis.GHR = {
   // clock moved on by `later` seconds after the first frame.
   async show(idx, k, settle = 40, later = 0) {
     await ready;
-    loadLevel(idx, false);
+    GH.loadLevel(idx, false);
     for (let i = 0; i < settle; i++) {
       if (i === 1) S.LV.t += later;
       placeAt(Math.round(k * (16 * S.LV.w - 40)) + 8);

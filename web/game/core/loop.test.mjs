@@ -90,6 +90,21 @@ test('go resets the shared scene state and enters the new scene with its data', 
   assert.equal(S.menuSel, 0);
 });
 
+test('go to a scene that is not registered is refused and logged; the current scene keeps running', (t) => {
+  const errors = t.mock.method(console, 'error', () => {});
+  S.setMenuSel(2);
+  // From inside a step, as the end screen would call it.
+  S.SCENES.level.update = () => { log.push('step'); assert.equal(go('famtotals'), false); };
+  frame(STEP);
+  assert.equal(S.scene, 'level');
+  assert.equal(S.menuSel, 2, 'the scene state is left as it was');
+  assert.equal(errors.mock.callCount(), 1);
+  assert.match(errors.mock.calls[0].arguments[0], /famtotals/);
+  log = [];
+  frame(STEP);
+  assert.deepEqual(log, ['poll', 'step', ['draw', STEP]]);
+});
+
 test('a tap reaches only the region registered last among those holding it, else the scene', () => {
   const got = [];
   S.SCENES.menu.tap = (x, y) => got.push(['scene', x, y]);

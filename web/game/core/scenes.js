@@ -7,19 +7,24 @@ export const beforeSwitch = [];
 
 // Switches to scene `name`: hides what belongs to the old one, resets the shared scene state, clears the
 // buttons' pressed edges so the press that caused the switch does not act again, then enters the new one.
-// Nothing of the scene being left is called.
+// Nothing of the scene being left is called. A name that is not registered is refused (and logged): the
+// current scene stays, so the page never stops on a scene it cannot draw.
 export function go(name, data) {
+  if (!SCENES[name]) {
+    console.error(`go: no scene "${name}"; staying in "${scene}"`);
+    return false;
+  }
   for (const fn of beforeSwitch) {
     try { fn(); } catch { /* a hint that cannot hide does not stop the switch */ }
   }
   const pad = globalThis.document && document.getElementById('pad');
   if (pad) pad.classList.toggle('menu', name !== 'level');
-  if (!SCENES[name]) console.error(`go: no scene "${name}"`);
   setScene(name, data);
   const input = globalThis.GHInput;
   if (input && input.clear) input.clear();
   const s = SCENES[name];
-  if (s && s.enter) s.enter(sceneData);
+  if (s.enter) s.enter(sceneData);
+  return true;
 }
 
 // Registers a tap region for the current frame, in virtual units; drawing code calls it where it draws a
