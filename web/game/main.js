@@ -8,7 +8,10 @@ import { loadingScene } from './core/loading-scene.js';
 import { publishDebugHandle } from './core/debug.js';
 import { plugActors } from './actors/plugs.js';
 import { plugFlow } from './flow/plug-flow.js';
+import { plugBoss } from './actors/boss-plug.js';
+import { plugFamily } from './flow/plug-family.js';
 import { plugEntityDrawing } from './render/entities.js';
+import { plugPlaces } from './places/plug-places.js';
 import { boot } from './core/boot.js';
 
 readSave();
@@ -17,7 +20,10 @@ followOtherWindows();
 Object.assign(SCENES, { loading: loadingScene });
 plugActors();
 plugFlow();
+plugBoss();
+plugFamily();
 plugEntityDrawing();
+plugPlaces();
 
 publishDebugHandle();
 boot({ memberPictures: CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION)) });

@@ -1,0 +1,21 @@
+// Plugs the places' host into the skeleton: the host scenes, the controller-exit hint hidden by every
+// scene switch, and the hand-over entry points on the debug handle.
+import { SCENES } from '../state.js';
+import { beforeSwitch } from '../core/scenes.js';
+import { GH } from '../core/debug.js';
+import { placeScenes } from './scenes.js';
+import { lrHide } from './lr-exit.js';
+import * as host from './host.js';
+import { FAILED_PLACES } from './failed.js';
+
+export function plugPlaces() {
+  Object.assign(SCENES, placeScenes());
+  beforeSwitch.push(lrHide);
+  Object.assign(GH, {
+    enterClassroom: host.enterClassroom, leaveClassroom: host.leaveClassroom,
+    enterRoof: host.enterRoof, leaveRoof: host.leaveRoof,
+    enterPool: host.enterPool, leavePool: host.leavePool,
+    enterPlane: host.enterPlane, leavePlane: host.leavePlane,
+    failedPlaces: () => [...FAILED_PLACES],
+  });
+}

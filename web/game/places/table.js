@@ -1,0 +1,37 @@
+// The visited places the main script hands the player over to: one row per place (host scene, module
+// path, entries, version, big coin, loading caption), and the module slots, empty until a module's first
+// successful load and reused for every later visit in this page.
+
+export const SUKKA_V = 52;
+export const POOL_V = 23;
+export const YESHIVA_V = 19;
+export const PLANE_V = 55;
+export const FINALE_V = 43;
+export const STAGE3D_V = 3;
+
+// name → row. `close` is the module's own close entry the controller exit uses (none: the host's leave
+// callback instead); `lr` says whether the host watches the controller exit; `big` is the place's big coin.
+export const PLACES = {
+  roof: {
+    scene: 'roof', module: 'js/sukka/roof.js', open: 'openRoof', close: 'close', version: SUKKA_V,
+    slot: 'sukkaMod', big: 'roof338', lr: true, fill: '#0d1018',
+  },
+  pool: {
+    scene: 'pool', module: 'js/pool/pool.js', open: 'openPool', close: 'close', version: POOL_V,
+    slot: 'poolMod', big: 'pool', lr: true, fill: '#0b1a24',
+  },
+  classroom: {
+    scene: 'classroom', module: 'js/yeshiva/class.js', open: 'openClass', close: null, version: YESHIVA_V,
+    slot: 'yeshivaMod', big: 'classroom', lr: false, fill: '#120c06',
+    caption: [['...ישיבה', 12, '#ffe27a', 700], ['Loading the classroom', 8, '#fff', 500]],
+  },
+  plane: {
+    scene: 'plane', module: 'js/plane/cabin.js', open: 'openPlane', close: 'closePlane', version: PLANE_V,
+    slot: 'planeMod', big: 'plane', lr: true, fill: '#0b2a5b',
+    caption: [['...עראפלאן', 12, '#fff', 700], ['Boarding Skylark Airways', 8, '#cfe0ff', 700]],
+  },
+};
+
+// The loaded modules, by slot name (the finale's slot is filled by the finale's host through the same
+// loader).
+export const MODS = { sukkaMod: null, poolMod: null, yeshivaMod: null, planeMod: null, finaleMod: null };
