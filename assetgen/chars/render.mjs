@@ -42,6 +42,33 @@ export function sidePicture(person, pose) {
   return { canvas: cut(person, (pen) => drawSide(pen, person, pose)).canvas };
 }
 
+// Draws a person straight into a scene (a film frame, a painting): side view facing right, or mirrored
+// with `flip`, feet at (x, feetY), `height` pixels from crown to soles at the person's own scale of 1.
+// `pose` and `opts` as drawSide takes them; returns the hands and head in the scene's pixels.
+export function drawPersonSide(ctx, person, pose, { x, feetY, height, flip = false, ...opts }) {
+  const L = standingLayout(person);
+  const k = (height * person.scale) / L.footY;
+  const toScene = ([u, v]) => [x + (flip ? -u : u) * k, feetY + (v - L.footY) * k];
+  ctx.save();
+  ctx.translate(x, feetY - L.footY * k);
+  ctx.scale(flip ? -k : k, k);
+  const at = drawSide(makePen(ctx, 1 / k), person, pose, opts);
+  ctx.restore();
+  return { near: toScene(at.near), far: toScene(at.far), head: toScene(at.head) };
+}
+
+// The same for the front view, arms hanging, standing on (x, feetY); returns the two hands in pixels.
+export function drawPersonFront(ctx, person, { x, feetY, height, view = 'front' }) {
+  const L = standingLayout(person);
+  const k = (height * person.scale) / L.footY;
+  ctx.save();
+  ctx.translate(x, feetY - L.footY * k);
+  ctx.scale(k, k);
+  const hands = drawStanding(makePen(ctx, 1 / k), person, view, L);
+  ctx.restore();
+  return hands.map(([u, v]) => [x + u * k, feetY + (v - L.footY) * k]);
+}
+
 // The square portrait: head and shoulders on a soft disc of the person's own colour.
 export function portraitPicture(person, size = 256) {
   const { canvas, ctx } = makeCanvas(size, size);

@@ -16,8 +16,12 @@ export const POSES = {
 
 const DIM = 0.2;
 
-export function drawSide(pen, person, poseName) {
-  const pose = POSES[poseName];
+// `pose` is a name of POSES or a pose record of the same shape (scenes pose people their own way);
+// `opts.hands` ({ color, size }) draws something held over the hands, such as boxing gloves.
+// Returns where the hands ended up, in figure units.
+export function drawSide(pen, person, pose, opts = {}) {
+  const poseName = typeof pose === 'string' ? pose : pose.name;
+  if (typeof pose === 'string') pose = POSES[pose];
   const L = standingLayout(person);
   const { p } = L;
   const o = outfit(person);
@@ -50,7 +54,7 @@ export function drawSide(pen, person, poseName) {
   const legs = { near: leg('near'), far: leg('far') };
   const arms = { near: arm('near'), far: arm('far') };
 
-  drawArm(pen, person, p, o, arms.far, DIM);
+  drawArm(pen, person, p, o, arms.far, DIM, opts.hands);
   drawLeg(pen, p, o, legs.far, DIM);
   if (!girlish && !longCoat) drawLeg(pen, p, o, legs.near, 0);
   drawTorso(pen, person, L, p, o, at, depth, torsoLen, girlish);
@@ -69,7 +73,8 @@ export function drawSide(pen, person, poseName) {
   pen.ctx.rotate((pose.head * Math.PI) / 180);
   drawHead(pen, person, 'side', { cx: 0, cy: 0, w: p.headW, h: p.headH });
   pen.ctx.restore();
-  drawArm(pen, person, p, o, arms.near, 0);
+  drawArm(pen, person, p, o, arms.near, 0, opts.hands);
+  return { near: arms.near.hand, far: arms.far.hand, head: headC };
 }
 
 function drawLeg(pen, p, o, g, dim) {
@@ -87,11 +92,15 @@ function drawLeg(pen, p, o, g, dim) {
   pen.fill(poly(pts, 1), o.shoes, { depth: 1, dim });
 }
 
-function drawArm(pen, person, p, o, g, dim) {
+function drawArm(pen, person, p, o, g, dim, hands) {
   pen.fill(limb([g.shoulder, g.elbow, g.hand], [p.arm, p.arm * 0.92, p.arm * 0.8]), o.shortSleeves ? person.skin : o.sleeve, { depth: 1.6, dim });
   if (o.shortSleeves) pen.fill(limb([g.shoulder, lerp(g.shoulder, g.elbow, 0.45)], [p.arm * 1.15, p.arm * 1.1]), o.sleeve, { depth: 1.2, dim });
   if (o.cuff) pen.fill(limb([lerp(g.elbow, g.hand, 0.86), g.hand], [p.arm * 0.82, p.arm * 0.8]), o.cuff, { depth: 0.5, dim });
   pen.fill(ellipse(g.hand[0], g.hand[1], p.hand * 1.05, p.hand * 1.05), person.skin, { shadowAmount: 0.2, depth: p.hand * 0.4, dim });
+  if (hands) {
+    const r = p.hand * (hands.size ?? 1.9);
+    pen.fill(ellipse(g.hand[0], g.hand[1], r, r * 0.92), hands.color, { shadowAmount: 0.3, depth: r * 0.5, dim });
+  }
 }
 
 function drawTorso(pen, person, L, p, o, at, depth, len, girlish) {

@@ -75,6 +75,7 @@ export function drawStanding(pen, person, view, L) {
   pen.fill(poly([[-p.headW * 0.2, L.chin - 3], [p.headW * 0.2, L.chin - 3], [p.headW * 0.22, L.shoulderY + 1.5], [-p.headW * 0.22, L.shoulderY + 1.5]]), person.skin, { shadowAmount: 0.25, depth: 1 });
   if (!o.onesie && !young && !back) collar(pen, L, p, o);
   drawHead(pen, person, view, { cx: 0, cy: L.headCY, w: p.headW, h: p.headH });
+  return arms.map((a) => a.hand);
 }
 
 // A scatter of small printed dots over a garment.
