@@ -1,7 +1,10 @@
 // The backdrops: the menus' night landscape and city, the three street strips and the Florida banner, the
-// day-and-night sky's pictures and the far and middle layers of the sky, fort and cave themes.
+// day-and-night sky's pictures and the far and middle layers of the sky, fort and cave themes; and the
+// manifest of the streets' measured points (ground lines, the family's roof line and ladder point).
 import * as skies from './skies.mjs';
 import * as streets from './streets.mjs';
+
+export const STREET_POINTS_PATH = 'assets/bg/points.json';
 
 const LV = 'assets/real/lv';
 export const BACKDROPS = [
@@ -28,5 +31,7 @@ export default {
   name: 'backdrops',
   async make(out) {
     for (const [path, draw, format] of BACKDROPS) out.picture(path, draw(), { format, quality: 88 });
+    const points = { '1-1': streets.LARKMOOR, '1-2': streets.FLORIDA, '1-3': streets.SNOWY };
+    out.file(STREET_POINTS_PATH, Buffer.from(`${JSON.stringify(points)}\n`));
   },
 };
