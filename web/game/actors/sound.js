@@ -15,3 +15,6 @@ export const stopMusic = () => call('stopMusic');
 export const setSpeed = (v) => call('setSpeed', v);
 export const stopTrack = (fade) => call('stopTrack', fade);
 export const playingTrack = () => (audio() ? audio().track : undefined);
+export const playTrack = (key) => call('playTrack', key);
+export const trackReady = (key) => !!call('trackReady', key);
+export const currentTune = () => (audio() ? audio().current : undefined);

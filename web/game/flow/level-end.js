@@ -158,8 +158,11 @@ function finishSingle(i, form) {
   else go('map', { justCleared: i });
 }
 
-// Finishes level i in the mode being played (also the boss level, some time after its fight is won).
+// Finishes level i in the mode being played (also the boss level, some time after its fight is won); once per
+// loaded level, whichever part asks first.
 export function finishLevel(i = game.level) {
+  if (LV && LV.finished) return;
+  if (LV) LV.finished = true;
   const form = P ? P.form : 0;
   if (famOn()) finishFamily(i, form);
   else finishSingle(i, form);

@@ -6,6 +6,7 @@ export const PLUGS = {
   // Loading a level
   loadPictures: null,  // (idx) — the level's pictures now, the next level's later, and its end castle
   resetSetPieces: null, // () — take down any film, stop set-piece sounds, hide their buttons
+  hush: null,          // (on) — set-piece hums fall silent while the pause menu shows (on) and sound again (off)
   spawnEnt: null,      // (def) — make the entity of a definition (or of a sign) and add it to ENTS
   hangCoins: null,     // () — hang the box coins out, remove the coins already taken
   makePlayer: null,    // (x, feetY) → the player record

@@ -9,6 +9,7 @@ import { txt, panel } from '../../render/drawers.js';
 import { renderLevel } from '../../render/frame.js';
 import { sfx, stopMusic, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { famOn } from '../../actors/player-damage.js';
+import { plug } from '../../world/plugs.js';
 import { newRun, hook } from '../run.js';
 import { menuList, sure, disarm, controlsHint } from './menu-kit.js';
 
@@ -26,6 +27,7 @@ export function resume() {
   const pad = document.getElementById('pad');
   if (pad) pad.classList.remove('menu');
   clearEdges();
+  plug('hush', false);
   if (!hook('bossMusic') && LV && LV.music) startMusic(LV.music);
 }
 
@@ -71,6 +73,7 @@ export const pauseScene = {
     sfx('pause');
     stopMusic();
     if (playingTrack() === BOSS_TRACK) stopTrack(0.2);
+    plug('hush', true);
     disarm();
   },
   draw() {
