@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { P, ENTS, LV, game } from '../web/game/state.js';
 import { tile } from '../web/game/world/tiles.js';
-import { setForm } from '../web/game/actors/player.js';
+import { setForm } from '../web/game/actors/player-forms.js';
 import { megaSmash, megaStart } from '../web/game/pickups/mega.js';
 import { spawnItem } from '../web/game/actors/items.js';
 import { VW } from '../web/game/core/canvas.js';

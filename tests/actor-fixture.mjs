@@ -1,6 +1,6 @@
 // A small level for the actor tests: a grid from text rows, fresh live state, fake buttons and sound,
 // and a step that runs the player and the entities the way the level step does.
-import { setLV, setP, setENTS, setFX, setPOPS, setBUMPS, setGame, newGame, cam, P, ENTS, game } from '../web/game/state.js';
+import { setLV, setP, setENTS, setFX, setPOPS, setBUMPS, setGame, newGame, cam, P, ENTS, game, SCENES } from '../web/game/state.js';
 import { makePlayer, playerUpdate } from '../web/game/actors/player.js';
 import { blinkTick } from '../web/game/actors/player-forms.js';
 import { entUpdate, spawnEnt } from '../web/game/actors/entities.js';
@@ -13,6 +13,8 @@ export const input = { held: {}, pressed: {} };
 globalThis.GHInput = input;
 globalThis.GHAudio = { sfx: (n) => sounds.push(n), startMusic() {}, stopMusic() {}, setSpeed() {}, stopTrack() {} };
 plugActors();
+// The scenes the actors move on to, standing in for the menus.
+for (const name of ['level', 'intro', 'gameover']) SCENES[name] = SCENES[name] || { draw() {} };
 
 // rows: the bottom rows of the 14-row grid (air is added above); every row has the level's width.
 export function world(rows, extra = {}) {

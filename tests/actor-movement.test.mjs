@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { P, ENTS } from '../web/game/state.js';
 import { tile } from '../web/game/world/tiles.js';
 import { world, player, ent, steps, stepUntil } from './actor-fixture.mjs';
-import { setForm } from '../web/game/actors/player.js';
+import { setForm } from '../web/game/actors/player-forms.js';
 
 const FLAT = ['#'.repeat(120), '#'.repeat(120)];
 

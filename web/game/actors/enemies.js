@@ -9,8 +9,8 @@ import { ready } from '../core/util.js';
 import { sfx } from './sound.js';
 import { puff, sparkle, flipFx } from './fx.js';
 import { hurt } from './player-damage.js';
+import { FOES } from './vocab.js';
 
-export const FOES = new Set(['soldier', 'hoplite', 'flyer', 'shield']);
 const TOILETS = new Set(['soldier', 'hoplite', 'flyer', 'flat']);
 const GRAVITY = 1200, MAX_FALL = 300;
 const SHIELD_TIME = 7, SHIELD_GRACE = 0.2, KICK = 230, KICK_GRACE = 0.25, STAND_SPEED = 28;

@@ -7,8 +7,8 @@ import { moveX, moveY } from '../world/collide.js';
 import { FIREBALL } from './player-consts.js';
 import { sfx } from './sound.js';
 import { puff, ember } from './fx.js';
-import { famOn } from './player-damage.js';
-import { defeat, FOES } from './enemies.js';
+import { FOES, famOn } from './vocab.js';
+import { defeat } from './enemies.js';
 import { link } from './links.js';
 import { powerUp } from '../pickups/powerups.js';
 

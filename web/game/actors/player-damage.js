@@ -9,9 +9,11 @@ import { megaOff } from '../pickups/mega.js';
 import { sfx, stopMusic, stopTrack, playingTrack } from './sound.js';
 import { puff } from './fx.js';
 import { link } from './links.js';
-import { defeat, FOES } from './enemies.js';
+import { plug } from '../world/plugs.js';
+import { FOES, famOn } from './vocab.js';
 
-export const famOn = () => !!(save.fam && save.fam.on);
+// Offered here too for the modules that know it from here.
+export { famOn };
 
 // Damage: a step down in form with a blink and 2 s of invulnerability, or death when small.
 export function hurt() {
@@ -63,7 +65,7 @@ export function landPound() {
   const cx = p.x + p.w / 2, bottom = p.y + p.h;
   for (const e of ENTS.slice()) {
     if (!e.active || !FOES.has(e.kind) || !e.onGround) continue;
-    if (Math.abs(e.x + e.w / 2 - cx) <= 48 && Math.abs(e.y + e.h - bottom) <= 20) defeat(e, 'spin');
+    if (Math.abs(e.x + e.w / 2 - cx) <= 48 && Math.abs(e.y + e.h - bottom) <= 20) plug('defeat', e, 'spin');
   }
 }
 

@@ -1,21 +1,26 @@
-// The player body P: making it, changing its form and crouch, and its per-step update (run, jump with hold,
-// coyote time and jump buffer, crouch, ground pound, wall slide and wall jump, lifts, landing, tiles taken).
+// The player body P: making it and its per-step update (run, jump with hold, coyote time and jump buffer,
+// crouch, ground pound, wall slide and wall jump, lifts, landing, tiles taken). Its form and body size are set
+// in player-forms.js.
 import { P, ENTS, LV, BUMPS, cam } from '../state.js';
 import { save } from '../flow/save.js';
 import { tile, setTile, solid } from '../world/tiles.js';
 import { moveX, moveY } from '../world/collide.js';
 import { headBump, breakBrick, hitBlock } from '../world/bump.js';
-import { FORMS, MEGA_BODY, MINI, MOVE as M, FIREBALL } from './player-consts.js';
+import { FORMS, MINI, MOVE as M, FIREBALL } from './player-consts.js';
 import { charAt } from './chars.js';
 import { sfx, setSpeed } from './sound.js';
 import { puff } from './fx.js';
 import { link } from './links.js';
+import { setCrouch } from './player-forms.js';
 import { hurt, die, afterDeath, landPound } from './player-damage.js';
 import { spawnFireball } from './items.js';
 import { getCoin } from '../pickups/coins.js';
 import { megaAhead, megaLand, megaStamp, megaTick } from '../pickups/mega.js';
 
 const NONE = {};
+
+// Offered here too for the modules that know it from here.
+export { setCrouch };
 
 // A new small player standing with its feet on groundY, left edge at x.
 export function makePlayer(x, groundY) {
@@ -31,45 +36,8 @@ export function makePlayer(x, groundY) {
   };
 }
 
-// The body size the player's form and crouch call for (MEGA keeps its own size).
-function bodyFor(p) {
-  if (p.mega > 0) return MEGA_BODY;
-  const f = FORMS[p.form];
-  return { w: f.w, h: p.crouch ? f.ch : f.h };
-}
-
-// Takes the size of the current form, keeping the bottom and the left edge.
-export function fitBody(p = P) {
-  const b = bodyFor(p), bottom = p.y + p.h;
-  p.w = b.w; p.h = b.h; p.y = bottom - b.h;
-}
-
-// Changes the form; while MEGA only the stored form changes.
-export function setForm(form, p = P) {
-  p.form = form;
-  if (form === MINI) p.crouch = false;
-  fitBody(p);
-}
-
-// Whether the standing head of p would be free of solid cells across the body's columns.
-function roomToStand(p) {
-  const head = p.y + p.h - FORMS[p.form].h;
-  const row = Math.floor(head / 16);
-  for (let cx = Math.floor(p.x / 16); cx <= Math.floor((p.x + p.w - 0.01) / 16); cx++) {
-    if (solid(cx, row)) return false;
-  }
-  return true;
-}
-
-// Crouches or stands up (only when there is room), keeping the bottom.
-export function setCrouch(on, p = P) {
-  if (on === p.crouch) return;
-  if (!on && !roomToStand(p)) return;
-  p.crouch = on;
-  fitBody(p);
-}
-
-// The buttons of this step as two records; empty ones while stunned or during a forced pan.
+// The buttons of this step as two records; empty ones while stunned, during a forced pan or while a set
+// piece holds them.
 function readButtons(dt) {
   const input = globalThis.GHInput;
   let held = (input && input.held) || NONE, pressed = (input && input.pressed) || NONE;
@@ -77,7 +45,7 @@ function readButtons(dt) {
     P.stun = Math.max(0, P.stun - dt);
     held = pressed = NONE;
   }
-  if (cam.cineX != null) held = pressed = NONE;
+  if (cam.cineX != null || link('buttonsTaken')) held = pressed = NONE;
   return { held, pressed };
 }
 

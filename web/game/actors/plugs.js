@@ -3,8 +3,8 @@
 import { PLUGS } from '../world/plugs.js';
 import { LV } from '../state.js';
 import { GH_CHAR_H3, GH_REAL_H } from './chars.js';
-import { makePlayer, playerUpdate, setForm } from './player.js';
-import { blinkTick } from './player-forms.js';
+import { makePlayer, playerUpdate } from './player.js';
+import { setForm, blinkTick } from './player-forms.js';
 import { spawnEnt, entUpdate } from './entities.js';
 import { defeat } from './enemies.js';
 import { spawnItem } from './items.js';

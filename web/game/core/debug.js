@@ -4,7 +4,7 @@
 import * as S from '../state.js';
 import { save } from '../flow/save.js';
 import { CHARS } from '../actors/chars.js';
-import { setForm } from '../actors/player.js';
+import { setForm } from '../actors/player-forms.js';
 import { powerUp } from '../pickups/powerups.js';
 import { loadLevel } from '../world/load.js';
 import { tile, setTile } from '../world/tiles.js';

@@ -3,7 +3,7 @@
 import { P, LV, game } from '../state.js';
 import { save, writeSave } from '../flow/save.js';
 import { coinMemory, credit } from './coins.js';
-import { famOn } from '../actors/player-damage.js';
+import { famOn } from '../actors/vocab.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle, pop } from '../actors/fx.js';
 

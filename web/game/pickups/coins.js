@@ -4,7 +4,7 @@ import { LV, COINSESS, game } from '../state.js';
 import { save, writeSave } from '../flow/save.js';
 import { tile, setTile } from '../world/tiles.js';
 import { FAM_ORDER } from '../actors/chars.js';
-import { famOn } from '../actors/player-damage.js';
+import { famOn } from '../actors/vocab.js';
 import { sfx } from '../actors/sound.js';
 
 const cellKey = (x, y) => `${x},${y}`;

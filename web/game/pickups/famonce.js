@@ -2,7 +2,7 @@
 // Single Player, kept in the save for good in Family Play.
 import { writeSave } from '../flow/save.js';
 import { coinMemory } from './coins.js';
-import { famOn } from '../actors/player-damage.js';
+import { famOn } from '../actors/vocab.js';
 
 export const GH_FAMONCE = {
   on: famOn,

@@ -5,10 +5,11 @@ import { now, clamp } from '../core/util.js';
 import { MEGA_BREAK } from '../../levels/tiles.js';
 import { tile, setTile } from '../world/tiles.js';
 import { MEGA_BODY, MEGA_TIME, FREEZE } from '../actors/player-consts.js';
-import { fitBody } from '../actors/player.js';
+import { fitBody } from '../actors/player-forms.js';
 import { sfx, startMusic } from '../actors/sound.js';
 import { debris, coinPop, puff } from '../actors/fx.js';
-import { defeat, FOES } from '../actors/enemies.js';
+import { FOES } from '../actors/vocab.js';
+import { plug } from '../world/plugs.js';
 import { getCoin } from './coins.js';
 
 const shake = (s) => { cam.shake = Math.max(cam.shake, s); };
@@ -102,7 +103,7 @@ export function megaStamp() {
   const cx = p.x + p.w / 2, bottom = p.y + p.h;
   for (const e of ENTS.slice()) {
     if (e.active && FOES.has(e.kind) && Math.abs(e.x + e.w / 2 - cx) <= 150 && Math.abs(e.y + e.h - bottom) <= 40) {
-      defeat(e, 'star');
+      plug('defeat', e, 'star');
     }
   }
 }

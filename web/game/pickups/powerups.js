@@ -1,9 +1,8 @@
 // What each item does when the player picks it up.
 import { P, LV, game } from '../state.js';
 import { MINI, MOVE } from '../actors/player-consts.js';
-import { changeForm } from '../actors/player-forms.js';
-import { setCrouch } from '../actors/player.js';
-import { famOn } from '../actors/player-damage.js';
+import { changeForm, setCrouch } from '../actors/player-forms.js';
+import { famOn } from '../actors/vocab.js';
 import { sfx, setSpeed } from '../actors/sound.js';
 import { pop } from '../actors/fx.js';
 import { megaStart } from './mega.js';

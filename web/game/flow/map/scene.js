@@ -9,7 +9,7 @@ import { game, tNow, SCENES } from '../../state.js';
 import { save, writeSave } from '../save.js';
 import { txt, panel, sprite } from '../../render/drawers.js';
 import { charAt } from '../../actors/chars.js';
-import { famOn } from '../../actors/player-damage.js';
+import { famOn } from '../../actors/vocab.js';
 import { sfx, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { bigIdsOf, bigHas, bigMissing, bigCount, BIG_IDS, mapUnl } from '../../pickups/big.js';
 import { newRun } from '../run.js';

@@ -10,7 +10,7 @@ import { save } from '../save.js';
 import { txt, sprite } from '../../render/drawers.js';
 import { CHARS } from '../../actors/chars.js';
 import { updateFX } from '../../actors/fx.js';
-import { famOn } from '../../actors/player-damage.js';
+import { famOn } from '../../actors/vocab.js';
 import { startMusic, stopTrack } from '../../actors/sound.js';
 import { pressed, drawMenorahAt, menorahWidth, throwConfetti } from './menu-kit.js';
 

@@ -9,7 +9,7 @@ import { save, writeSave } from '../save.js';
 import { txt, panel, sprite, fontFor, drawable } from '../../render/drawers.js';
 import { CHARS, SELECT_ROWS, SELECT_GROUPS } from '../../actors/chars.js';
 import { startMusic, sfx } from '../../actors/sound.js';
-import { famOn } from '../../actors/player-damage.js';
+import { famOn } from '../../actors/vocab.js';
 import { hook } from '../run.js';
 import { pressed, box } from './menu-kit.js';
 
