@@ -1,5 +1,5 @@
-// The entity table: how each kind is made from a level's definition and stepped. Parts that bring kinds
-// of their own (flag pole, end gate, boss) add them to ENT_KINDS.
+// The entity table: how each kind is made from a level's definition and stepped. The modules that bring
+// kinds of their own (flag pole, end gate, boss) add them to ENT_KINDS when they are plugged in.
 import { ENTS, cam } from '../state.js';
 import { VW } from '../core/canvas.js';
 import { makeSoldier, makeHoplite, makeFlyer, walkerUpdate, flyerUpdate, flatUpdate, shieldUpdate } from './enemies.js';
