@@ -1,6 +1,6 @@
 // One drawn frame of a level or room, `renderLevel`, in its fixed order: backdrop, tiles, decorations,
 // room show, entities, pipes and effects, atmosphere, the player in its glow, transitions and the
-// heads-up display. Parts drawn by other subsystems plug into `levelLayers`; a missing one is skipped.
+// heads-up display. Layers drawn by other subsystems plug into `levelLayers`; a missing one is skipped.
 import { ctx, SC, VW, VH, W, H } from '../core/canvas.js';
 import { IMG } from '../core/pictures.js';
 import { now } from '../core/util.js';
