@@ -31,7 +31,7 @@ function playLevel(fields) {
 // Logs the frame's layers: the plugged ones by name, the player and the pipe by their pictures.
 function spyFrame() {
   const order = [];
-  for (const k of ['castleDark', 'decor', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'transitions', 'bossOverlay']) {
+  for (const k of ['castleDark', 'lava', 'street', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'front', 'transitions', 'bossOverlay', 'letter']) {
     levelLayers[k] = () => order.push(k);
   }
   const face = createCanvas(10, 20);
@@ -49,16 +49,16 @@ test('a frame draws its layers in order, and pipes go over the player during a p
   try {
     playLevel({ pipes: [{ x: 20, y: 9, w: 2, h: 2, dir: 'up', to: 'toys' }] });
     renderLevel();
-    assert.deepEqual(spy.order, ['castleDark', 'decor', 'ents', 'pipes', 'fx', 'bossWorld', 'player', 'transitions', 'bossOverlay']);
+    assert.deepEqual(spy.order, ['castleDark', 'lava', 'street', 'ents', 'pipes', 'fx', 'bossWorld', 'player', 'front', 'transitions', 'bossOverlay', 'letter']);
     spy.order.length = 0;
     playLevel({ room: 'toys', theme: 'toys', def: {}, pipes: [{ x: 20, y: 9, w: 2, h: 2, dir: 'up', exit: true }] });
     state.game.pipe = { phase: 'in', t: 0.2 };
     renderLevel();
-    assert.deepEqual(spy.order, ['castleDark', 'decor', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'player', 'pipes', 'transitions', 'bossOverlay']);
+    assert.deepEqual(spy.order, ['castleDark', 'lava', 'street', 'bigCoin', 'show', 'ents', 'fx', 'bossWorld', 'player', 'pipes', 'front', 'transitions', 'bossOverlay', 'letter']);
     spy.order.length = 0;
     playLevel({ room: 'swings', theme: 'dancestage', def: { swings: true } }); // the coin lies over this show
     renderLevel();
-    assert.deepEqual(spy.order.slice(2, 4), ['show', 'bigCoin']);
+    assert.deepEqual(spy.order.slice(3, 5), ['show', 'bigCoin']);
   } finally {
     spy.done();
     for (const k of Object.keys(levelLayers)) levelLayers[k] = null;

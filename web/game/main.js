@@ -9,9 +9,10 @@ import { publishDebugHandle } from './core/debug.js';
 import { plugActors } from './actors/plugs.js';
 import { plugFlow } from './flow/plug-flow.js';
 import { plugBoss } from './actors/boss-plug.js';
-import { plugBoss } from './actors/boss-plug.js';
 import { plugFamily } from './flow/plug-family.js';
 import { plugEntityDrawing } from './render/entities.js';
+import { plugPipes } from './world/plug-pipes.js';
+import { plugSetPieces } from './setpieces/plug.js';
 import { plugPlaces } from './places/plug-places.js';
 import { boot } from './core/boot.js';
 
@@ -22,9 +23,10 @@ Object.assign(SCENES, { loading: loadingScene });
 plugActors();
 plugFlow();
 plugBoss();
-plugBoss();
 plugFamily();
 plugEntityDrawing();
+plugPipes();
+plugSetPieces();
 plugPlaces();
 
 publishDebugHandle();

@@ -5,6 +5,7 @@ export const LINKS = {
   flagUpdate: null, // (dt) — the player's update while on the flag pole
   bossFire: null,   // (boss, ball) — a fireball reached the boss
   famOut: null,     // () — a Family Play member's death has played out
+  buttonsTaken: null, // () → true while a set piece holds the player's buttons
 };
 
 export function link(name, ...args) {

@@ -2,7 +2,7 @@
 // player walks into (the level's castle picture, or a painted gate where a place has none).
 import { IMG, realLayer } from '../core/pictures.js';
 import { ready } from '../core/util.js';
-import { ENTS, LV, tNow } from '../state.js';
+import { LV, tNow } from '../state.js';
 import { sprite, drawable } from '../render/drawers.js';
 import { themeOf } from '../render/themes.js';
 
@@ -78,13 +78,5 @@ export function drawGate(c, e, L = LV) {
   if (cloud) {
     cloudAt(c, cloud, cx - 34, bottom + 8, 26);
     cloudAt(c, cloud, cx + 36, bottom + 9, 22);
-  }
-}
-
-// Every pole and castle of the level, in world units (behind the entities and the player).
-export function drawLevelEnd(c) {
-  for (const e of ENTS) {
-    if (e.kind === 'gate') drawGate(c, e);
-    else if (e.kind === 'flag') drawPole(c, e);
   }
 }

@@ -1,6 +1,6 @@
 // Plugs a whole game's flow into the skeleton: the menu scenes and the world map into SCENES, the flag
-// pole and castle into the entity table, the pole and the tally into the level step, their drawing into the
-// level's frame, and the debug handle's members for the map and finishing a level.
+// pole and castle into the entity tables (making, stepping and drawing them), the pole and the tally into the
+// level step, and the debug handle's members for the map and finishing a level.
 import * as S from '../state.js';
 import { SCENES, LV } from '../state.js';
 import { VW, VH, SC, DPR } from '../core/canvas.js';
@@ -9,7 +9,8 @@ import { ENT_KINDS } from '../actors/entities.js';
 import { LINKS } from '../actors/links.js';
 import { PLUGS } from '../world/plugs.js';
 import { levelStep } from '../world/step.js';
-import { levelLayers, renderLevel } from '../render/frame.js';
+import { renderLevel } from '../render/frame.js';
+import { ENT_DRAW } from '../render/entities.js';
 import { titleScene } from './menus/title.js';
 import { modeScene } from './menus/mode.js';
 import { selectScene } from './menus/select.js';
@@ -23,7 +24,7 @@ import { mapScene, M } from './map/scene.js';
 import { remap } from './menus/remap.js';
 import { NODES } from './map/road.js';
 import { makeFlag, makeGate, poleUpdate, flagStep, levelTally, finishLevel } from './level-end.js';
-import { drawLevelEnd, loadCastle } from './level-end-draw.js';
+import { drawPole, drawGate, loadCastle } from './level-end-draw.js';
 
 // Runs `after` once whatever was plugged at `table[name]` has run.
 function chain(table, name, after) {
@@ -47,7 +48,7 @@ export function plugFlow() {
   LINKS.flagUpdate = flagStep;
   PLUGS.tally = levelTally;
   chain(PLUGS, 'loadPictures', () => loadCastle(LV));
-  chain(levelLayers, 'decor', drawLevelEnd);
+  Object.assign(ENT_DRAW, { flag: (c, e, t) => drawPole(c, e, t), gate: (c, e) => drawGate(c, e) });
 
   GH.mapTest = {
     m: M,

@@ -16,8 +16,8 @@ const NEAR = 64; // entities further than this from the view are not drawn
 
 const foe = (c, e, t, look) => drawFoe(c, e, t, look.toilet);
 
-// Entity kind → draw(c, e, t, look); kinds drawn elsewhere (flag pole, gate, boss) are not listed, and a
-// part bringing a kind of its own may add its drawer here.
+// Entity kind → draw(c, e, t, look); the boss is drawn by its fight, the level end adds the flag pole and
+// castle, and a part bringing a kind of its own adds its drawer here.
 export const ENT_DRAW = {
   soldier: foe, hoplite: foe, flyer: foe, flat: foe, shield: foe,
   item: drawItem, fireball: drawFireball, check: drawCheck, sign: drawSign,

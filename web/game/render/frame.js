@@ -1,6 +1,7 @@
-// One drawn frame of a level or room, `renderLevel`, in its fixed order: backdrop, tiles, decorations,
-// room show, entities, pipes and effects, atmosphere, the player in its glow, transitions and the
-// heads-up display. Layers drawn by other subsystems plug into `levelLayers`; a missing one is skipped.
+// One drawn frame of a level or room, `renderLevel`, in its fixed order: backdrop, tiles, lava, ledge snow,
+// street set pieces, room show, entities, pipes and effects, atmosphere, the player in its glow, the show's
+// front layer, transitions, the heads-up display and the studio's letter. Layers drawn by other subsystems
+// plug into `levelLayers`, one named slot each; a missing one is skipped.
 import { ctx, SC, VW, VH, W, H } from '../core/canvas.js';
 import { IMG } from '../core/pictures.js';
 import { now } from '../core/util.js';
@@ -23,14 +24,17 @@ import { hudFeed } from '../flow/hud-feed.js';
 // world (camera applied, world units) or screen (virtual units).
 export const levelLayers = {
   castleDark: null,   // world: the castle's darkening after the tiles
-  decor: null,        // world: lava, fire island, the street's set pieces
+  lava: null,         // world: the castle's lava and the island of fire
+  street: null,       // world: the street set pieces (school door, roof ladder, family house, sky)
   bigCoin: null,      // world: the room's big coin
   show: null,         // world: the room's show
-  ents: null,         // world: entities
+  ents: null,         // world: entities (the flag pole and castle among them)
   fx: null,           // world: effect particles and floating texts
   bossWorld: null,    // world: the boss fight's world layer
+  front: null,        // world: the dance show's front layer, over the player
   transitions: null,  // screen: the street flip, ladder, sky, drone and gate fades
   bossOverlay: null,  // screen: the boss fight's overlays
+  letter: null,       // screen: the dance studio's zoomed letter, over the heads-up display
   shakeAmp: null,     // () => pixels of shake (2 unless the boss fight says more)
 };
 
@@ -91,10 +95,11 @@ export function renderLevel() {
   const screen = () => c.setTransform(SC, 0, 0, SC, 0, 0);
   world();
   call('castleDark', c);
-  call('decor', c);
+  call('lava', c);
   if (L.key === '1-3' && !L.room) {
     ledgeSnow(c, L, Math.max(0, Math.floor(camX / p)), Math.min(L.w - 1, Math.floor((camX + W) / p)));
   }
+  call('street', c);
   if (L.room) {
     const coinOnTop = L.def && (L.def.film || L.def.stage || L.def.swings || L.def.tiblo);
     if (coinOnTop) { call('show', c); call('bigCoin', c); } else { call('bigCoin', c); call('show', c); }
@@ -114,10 +119,12 @@ export function renderLevel() {
     drawPlayer(c, L, P, look, t);
   }
   if (game.pipe) drawPipes(c, L, cam, VW);
+  call('front', c);
 
   screen();
   call('transitions', c);
   pipeVeil(c, game.pipe);
   drawHUD(c, hudFeed(L, P, game, VW, VH));
   call('bossOverlay', c);
+  call('letter', c);
 }

@@ -1,5 +1,6 @@
 // Pipes drawn whole over the tile grid: upright pipes with their lip, sideways pipes with their riser,
 // shaded as green cylinders (one-wide pipes in teal), and the bobbing arrow over a pipe the player can use.
+import { canUsePipe } from '../world/pipes.js';
 
 const STOPS = [0, 0.12, 0.27, 0.33, 0.4, 0.75, 1];
 const GREEN = ['#0a2e0e', '#2a7a2c', '#6dbb56', '#eaffdc', '#4f9e3e', '#1d5a1f', '#071f09'];
@@ -28,9 +29,6 @@ function upright(c, x, y, cols, h) {
   c.strokeStyle = 'rgba(220,255,200,.7)'; c.lineWidth = 0.8; c.stroke();
 }
 
-// Whether the player may use the pipe: a room's exit, or a level pipe that leads to a room.
-const usable = (L, p) => !p.broken && (L.room ? !!p.exit : !!p.to);
-
 // Draws every unbroken pipe within 40 units of the view, in world units.
 export function drawPipes(c, L, cam, vw) {
   for (const p of L.pipes || []) {
@@ -52,7 +50,7 @@ export function drawPipeHints(c, L, P, t) {
   const cx = P.x + P.w / 2, feet = P.y + P.h, bob = 2 * Math.sin(6 * t);
   c.fillStyle = '#fff'; c.strokeStyle = 'rgba(10,12,40,.9)'; c.lineWidth = 1;
   for (const p of L.pipes || []) {
-    if (!usable(L, p)) continue;
+    if (!canUsePipe(p, P)) continue;
     if (p.dir === 'left') {
       const mouth = 16 * p.x, bottom = 16 * (p.y + 2);
       if (Math.abs(cx - mouth) > 50 || Math.abs(feet - bottom) > 20) continue;

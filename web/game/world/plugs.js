@@ -22,6 +22,7 @@ export const PLUGS = {
   checks: [],          // [(dt)] — set-piece checks, the room's big coin, lava, room shows
   entUpdate: null,     // (e, dt) — one entity's step
   afterBoss: null,     // (dt) — finishes the level some time after a won boss fight
+  leaveRoom: null,     // () — the player leaves the room: its show stops what must not go on outside it
   // Tile reactions
   defeat: null,        // (e, how) — an enemy is beaten
   takeCoin: null,      // (cx, cy) — a loose coin knocked out of its cell is taken

@@ -66,7 +66,7 @@ function updateEntities(dt) {
 }
 
 // Start or Select opens the pause menu, unless the player is dying or on the flag pole.
-function pauseCheck() {
+export function pauseCheck() {
   const pressed = (globalThis.GHInput && globalThis.GHInput.pressed) || {};
   if (!(pressed.start || pressed.select) || P.dead || P.flag) return;
   if (scene === 'level' && SCENES.pause) go('pause');

@@ -1,0 +1,76 @@
+// A real pipe trip in headless Chromium, with the keyboard: down the pipe at column 59 of the level "1-1"
+// into the throne room, a coin taken there, out by the exit pipe, and back on the very pipe it went in by
+// with the coin still counted and the level as it was left (a broken brick, a taken coin, a beaten foe).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveTree } from './lib/static-server.mjs';
+import { launchBrowser, openPage } from './lib/browser.mjs';
+
+let server, browser;
+before(async () => { server = await serveTree(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); await server?.close(); });
+
+const scriptErrors = (errors) => errors.filter((e) => !/^404 .*\/assets\//.test(e));
+
+// Stands the player on the pipe record at column x of the place being played.
+const standOnPipe = (page, x) => page.evaluate((col) => {
+  const p = GH.LV.pipes.find((q) => q.x === col), P = GH.P;
+  Object.assign(P, { x: 16 * (p.x + p.w / 2) - P.w / 2, y: 16 * p.y - P.h, vx: 0, vy: 0, onGround: true });
+}, x);
+
+async function holdDownUntil(page, until) {
+  await page.keyboard.down('ArrowDown');
+  await page.waitForFunction(until, null, { timeout: 10000 });
+  await page.keyboard.up('ArrowDown');
+}
+
+test('down the pipe at column 59 of "1-1", a coin in the throne room, and back out with the level as it was', async () => {
+  const { context, page, errors } = await openPage(browser, server.url, { width: 960, height: 540 });
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
+  const slot = await page.evaluate(() => GH_LEVELS.findIndex((f) => f().key === '1-1'));
+  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 10000 });
+
+  // The level as the player left it: a brick broken, a coin taken, a foe beaten.
+  const before = await page.evaluate(() => {
+    const L = GH.LV, find = (c) => { for (let y = 0; y < L.h; y++) { const x = L.g[y].indexOf(c); if (x >= 0) return [x, y]; } return null; };
+    const brick = find('B'), coin = find('o');
+    L.g[brick[1]][brick[0]] = '.';
+    L.g[coin[1]][coin[0]] = '.';
+    const foe = GH.ENTS.find((e) => e.kind === 'soldier');
+    foe.active = false;
+    return { brick, coin, grid: L.g.map((r) => r.join('')), ents: GH.ENTS.filter((e) => e.active).length, gelt: GH.game.gelt, L };
+  });
+  const outer = await page.evaluateHandle(() => GH.LV);
+
+  await standOnPipe(page, 59);
+  await holdDownUntil(page, () => GH.LV.room === 'throne' && !GH.game.pipe);
+  const arrived = await page.evaluate(() => ({
+    stashed: GH.game.stash && GH.game.stash.ent.x, banner: GH.game.banner && GH.game.banner.en,
+    feet: GH.P.y + GH.P.h, entry: GH.LV.pipes.find((p) => p.id === 'in').y * 16,
+  }));
+  assert.equal(arrived.stashed, 59);
+  assert.equal(arrived.banner, 'King Pimbo');
+  assert.equal(arrived.feet, arrived.entry);
+
+  // A coin on the floor three columns to the right, walked into.
+  await page.evaluate(() => { const x = Math.floor((GH.P.x + GH.P.w) / 16) + 3; GH.LV.g[11][x] = 'o'; });
+  await page.keyboard.down('ArrowRight');
+  await page.waitForFunction((g) => GH.game.gelt === g + 1, before.gelt, { timeout: 10000 });
+  await page.keyboard.up('ArrowRight');
+
+  await standOnPipe(page, (await page.evaluate(() => GH.LV.pipes.find((p) => p.exit).x)));
+  await holdDownUntil(page, () => !GH.LV.room && !GH.game.pipe);
+  const back = await page.evaluate((L) => ({
+    same: GH.LV === L, room: GH.LV.room || null, stash: GH.game.stash,
+    centre: GH.P.x + GH.P.w / 2, feet: GH.P.y + GH.P.h,
+    grid: GH.LV.g.map((r) => r.join('')), ents: GH.ENTS.filter((e) => e.active).length,
+    gelt: GH.game.gelt, cached: !!GH.game.roomCache.throne,
+  }), outer);
+  assert.deepEqual(back, {
+    same: true, room: null, stash: null, centre: 16 * 60, feet: 160,
+    grid: before.grid, ents: before.ents, gelt: before.gelt + 1, cached: true,
+  });
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
