@@ -7,7 +7,7 @@ import { VW } from '../core/canvas.js';
 import { GH } from '../core/debug.js';
 import { LINKS } from '../actors/links.js';
 import { PLUGS } from '../world/plugs.js';
-import { pauseCheck } from '../world/step.js';
+import { pauseCheck, effects } from '../world/step.js';
 import { levelLayers } from '../render/frame.js';
 import { ROOM_PIECES, STREET_PIECES } from './registry.js';
 import { pictureWait } from './picture-wait.js';
@@ -42,8 +42,12 @@ export function pieceState(L = LV) {
 // Whether the room's show may run this step: not before its pictures settled or their cap ran out.
 const showReady = (piece, s, dt) => !piece.waitPictures || !s.wait || s.wait.step(dt);
 
+// A street set piece driving the step alone still lets effects and bumped tiles age.
 function takeover(dt) {
-  for (const s of STREET_PIECES) if (s.takeover && s.takeover(dt)) return true;
+  if (STREET_PIECES.some((s) => s.takeover && s.takeover(dt))) {
+    effects(dt);
+    return true;
+  }
   const found = roomPieceOf();
   if (!found || !found.piece.takeover) return false;
   const s = pieceState();

@@ -46,11 +46,11 @@ const show = (kind, on) => {
 };
 
 // Asked once per step by a set piece whose door, ladder or gate (arrow at world x, y) the player is at
-// (`near`, the piece's own test). Shows the prompt while the player stands on the floor; returns true on
-// the step the player acts.
-export function walkUp(kind, x, y, near) {
+// (`near`, the piece's own test). Shows the prompt while the player stands with the feet at feetY (the
+// floor unless told); returns true on the step the player acts.
+export function walkUp(kind, x, y, near, feetY = FLOOR) {
   const p = P;
-  const standing = near && p && !p.dead && p.onGround && Math.abs(p.y + p.h - FLOOR) <= ON_FLOOR;
+  const standing = near && p && !p.dead && p.onGround && Math.abs(p.y + p.h - feetY) <= ON_FLOOR;
   if (!standing) return false;
   asked.add(kind);
   arrows.push({ x, y });

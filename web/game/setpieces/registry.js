@@ -10,7 +10,7 @@ export const ROOM_PIECES = {};
 // Street set pieces in their step and drawing order.
 export const STREET_PIECES = [];
 // The order street set pieces run and draw in; a name not listed goes last.
-export const STREET_ORDER = ['flip', 'door', 'ladder', 'ostrel', 'sky'];
+export const STREET_ORDER = ['flip', 'door', 'ladder', 'gate', 'drone', 'sky'];
 
 // Registers the room set piece switched on by room-record key `key`. Its state lives in LV[field]
 // (default: the key), made fresh by piece.state on the first step of every room visit.

@@ -48,7 +48,7 @@ export function levelStep(dt) {
 }
 
 // Particles, floating texts and bumped tiles age; spent ones go.
-function effects(dt) {
+export function effects(dt) {
   updateFX(dt);
   let n = 0;
   for (const b of BUMPS) if ((b.t += dt) < BUMP_TIME) BUMPS[n++] = b;
