@@ -111,10 +111,17 @@ export async function renderMidi(midi, { seconds, gain = 0.5, font = SOUND_FONT 
   }
 }
 
-// Any audio file ffmpeg reads → [left, right] at 44.1 kHz.
+// Any audio file ffmpeg reads → [left, right] at 44.1 kHz. A mono file gives the same samples on both
+// sides (ffmpeg's own upmix would lower them by 3 dB).
 export async function readAudio(file) {
-  return deinterleave(run('ffmpeg', ['-hide_banner', '-loglevel', 'error', '-i', file,
-    '-f', 'f32le', '-ac', '2', '-ar', String(RATE), 'pipe:1']));
+  const wav = run('ffmpeg', ['-hide_banner', '-loglevel', 'error', '-i', file,
+    '-f', 'wav', '-acodec', 'pcm_f32le', '-ar', String(RATE), 'pipe:1']);
+  const channels = wav.readUInt16LE(22);
+  const data = Buffer.from(new Uint8Array(wav.subarray(wav.indexOf('data', 36, 'latin1') + 8)).slice().buffer);
+  if (channels === 2) return deinterleave(data);
+  const f = new Float32Array(data.buffer, data.byteOffset, Math.floor(data.length / 4 / channels) * channels);
+  const one = Float32Array.from({ length: f.length / channels }, (_, i) => f[i * channels]);
+  return [one, one.slice()];
 }
 
 // Adds src (stereo) into dst (stereo) from `at` seconds on, times gain; what runs past dst's end is dropped.
@@ -207,9 +214,29 @@ export function master(channels, { lufs = -16, peakDb = -1 } = {}) {
 
 // [left, right] → MP3 bytes, stereo (or mono with `mono`), no tag, bit-exact between runs. `loop` is the
 // crossfade in seconds for a sound played as a loop; `lufs` masters it first (null keeps the level).
+// Encoding can push peaks a little past the mastered level; a result over `peakDb` is encoded once more,
+// quieter by the excess.
 export async function encodeMp3(channels, { loop = 0, lufs = -16, peakDb = -1, bitrate = '160k', mono = false } = {}) {
   let ch = loop > 0 ? loopSeamless(channels, loop) : channels;
   if (lufs != null) ch = master(ch, { lufs, peakDb });
+  const first = lameEncode(ch, bitrate, mono);
+  if (lufs == null) return first;
+  const over = peak(await decoded(first)) / 10 ** (peakDb / 20);
+  return over > 1 ? lameEncode(ch.map((c) => c.map((v) => v / (over * 1.01))), bitrate, mono) : first;
+}
+
+async function decoded(mp3) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gh-peak-'));
+  try {
+    const file = path.join(dir, 'a.mp3');
+    fs.writeFileSync(file, mp3);
+    return await readAudio(file);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function lameEncode(ch, bitrate, mono) {
   const n = ch[0].length;
   const inter = new Float32Array(2 * n);
   for (let i = 0; i < n; i++) { inter[2 * i] = ch[0][i]; inter[2 * i + 1] = ch[1 % ch.length][i]; }
