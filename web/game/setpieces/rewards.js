@@ -2,7 +2,7 @@
 // given at once, but only once per visit of the level (the flag lives on the stashed outer level, so a
 // reload forgets it), never on a replay visit of the room and never in Family Play.
 import { P, LV, ENTS, game } from '../state.js';
-import { famOn } from '../actors/player-damage.js';
+import { famOn } from '../actors/vocab.js';
 import { ITEM_SPEED } from '../actors/items.js';
 import { sfx } from '../actors/sound.js';
 import { pop } from '../actors/fx.js';

@@ -2,7 +2,7 @@
 // and placing the player at the pipe it comes out of. The move itself and the warp are in warp.js.
 import { P, LV, game } from '../state.js';
 import { MINI } from '../actors/player-consts.js';
-import { setCrouch } from '../actors/player.js';
+import { setCrouch } from '../actors/player-forms.js';
 import { sfx } from '../actors/sound.js';
 import { link } from '../actors/links.js';
 import { jumpCamera } from './camera.js';
