@@ -1,5 +1,6 @@
 // The fingerprint that decides whether a family is redrawn: its own folder, the shared kit, the runner's
-// own files and the package lock file (tests excluded). Same sources, same fingerprint.
+// own files, the outside files its sources.txt lists and the package lock file (tests excluded). Same
+// sources, same fingerprint.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,6 +21,13 @@ export function familySourceHash(assetgenDir, family) {
   if (fs.existsSync(path.join(assetgenDir, 'kit'))) hashTree(h.update('kit\0'), path.join(assetgenDir, 'kit'));
   for (const f of fs.readdirSync(assetgenDir).filter((f) => f.endsWith('.mjs') && !f.endsWith('.test.mjs')).sort()) {
     h.update(`runner/${f}\0`).update(fs.readFileSync(path.join(assetgenDir, f)));
+  }
+  // Files outside the generator that a family reads (repository paths, one a line, in its sources.txt).
+  const listed = path.join(assetgenDir, family, 'sources.txt');
+  if (fs.existsSync(listed)) {
+    for (const rel of fs.readFileSync(listed, 'utf8').split('\n').map((l) => l.trim()).filter(Boolean)) {
+      h.update(`source/${rel}\0`).update(fs.readFileSync(path.join(assetgenDir, '..', rel)));
+    }
   }
   const lock = path.join(assetgenDir, '..', 'package-lock.json');
   if (fs.existsSync(lock)) h.update('lock\0').update(fs.readFileSync(lock));
