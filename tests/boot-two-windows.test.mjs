@@ -1,15 +1,17 @@
 // Two windows of the game on one profile: each takes the record the other stores as its live one, so the
-// last writer no longer erases the other's progress.
-import { test } from 'node:test';
+// last writer no longer erases the other's progress, and a reset in one holds in the other.
+import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser } from './lib/browser.mjs';
 
+let server, browser;
+before(async () => { server = await serveTree(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); await server?.close(); });
+
 test("a window takes the other window's newer save record, family coins included", async () => {
-  const server = await serveTree();
-  const browser = await launchBrowser();
+  const context = await browser.newContext(); // one profile: both pages share local storage
   try {
-    const context = await browser.newContext(); // one profile: both pages share local storage
     const [a, b] = [await context.newPage(), await context.newPage()];
     for (const p of [a, b]) {
       await p.goto(server.url);
@@ -30,7 +32,58 @@ test("a window takes the other window's newer save record, family coins included
     await b.waitForTimeout(200);
     assert.equal(await b.evaluate(() => GH.save.gelt), 77);
   } finally {
-    await browser.close();
-    await server.close();
+    await context.close();
+  }
+});
+
+test('"Reset progress" in one window holds against a coin taken in the other', async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    // Progress made earlier, stored before the first page of the profile opens.
+    await context.addInitScript(() => {
+      if (localStorage.getItem('seeded')) return;
+      localStorage.setItem('seeded', '1');
+      localStorage.setItem('gh2_save', JSON.stringify({ order2: true, order3: true,
+        unlocked: 4, done: { 0: true, 1: true, 2: true }, gelt: 50, char: 16, charChosen: true }));
+    });
+    const ready = (p) => p.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
+    const [a, b] = [await context.newPage(), await context.newPage()];
+    await a.goto(server.url);
+    await b.goto(server.url);
+    await Promise.all([ready(a), ready(b)]);
+    assert.equal(await b.evaluate(() => GH.save.unlocked), 4);
+
+    // Window A: settings, the reset row (second from the end) twice; the page starts again.
+    await a.bringToFront();
+    await a.evaluate(() => GH.go('settings'));
+    for (const [k, sel] of [['ArrowUp', 8], ['ArrowUp', 7]]) {
+      await a.keyboard.press(k);
+      await a.waitForFunction((n) => GH.menuSel === n, sel);
+    }
+    await a.keyboard.press('Enter');
+    await a.waitForTimeout(300); // armed
+    await a.keyboard.press('Enter');
+    await b.waitForFunction(() => GH.save.unlocked === 1);
+
+    // Window B takes a coin in the first level: the player stands on the first loose coin.
+    await b.bringToFront();
+    await b.evaluate(() => GH.go('intro', { slot: 0 }));
+    await b.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+    await b.evaluate(() => {
+      for (let x = 0; x < GH.LV.w; x++) {
+        for (let y = 0; y < GH.LV.h; y++) {
+          if (GH.tile(x, y) === 'o') { Object.assign(GH.P, { x: 16 * x + 2, y: 16 * y, vx: 0, vy: 0 }); return; }
+        }
+      }
+    });
+    await b.waitForFunction(() => GH.save.gelt === 1, null, { timeout: 5000 });
+    await b.reload();
+    await ready(b);
+    const kept = await b.evaluate(() => ({ unlocked: GH.save.unlocked, done: GH.save.done, gelt: GH.save.gelt }));
+    assert.deepEqual(kept, { unlocked: 1, done: {}, gelt: 1 });
+    await ready(a);
+    assert.equal(await a.evaluate(() => JSON.parse(localStorage.gh2_save).unlocked), 1);
+  } finally {
+    await context.close();
   }
 });

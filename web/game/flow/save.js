@@ -92,12 +92,19 @@ export function readSave(storage = pageStorage()) {
   useRecord(rec || {});
 }
 
-// Takes a record another window of the game has just stored as the live one. Text that is not a plain
-// record is ignored. Returns whether it was taken.
+// Takes a record another window of the game has just stored as the live one; a removed record (null) or a
+// blank one counts as a reset to a fresh record. Text that is not a plain record is ignored. Returns whether
+// it was taken.
 export function adoptSaveText(text) {
-  if (text == null) return false;
   const rec = parseSaveText(text);
   if (!rec) return false;
   useRecord(rec);
   return true;
+}
+
+// Erases the progress: the live record becomes a fresh one and is stored, so another window of the game
+// takes the fresh record too rather than writing its old progress back.
+export function resetSave() {
+  useRecord({});
+  writeSave();
 }

@@ -1,8 +1,8 @@
 // The save record: defaults, migrations of old records, failing storage, unreadable text kept aside,
-// unknown fields kept, Family Play's coin records and taking another window's newer record.
+// unknown fields kept, Family Play's coin records, taking another window's newer record and resets.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { save, readSave, writeSave, adoptSaveText, SAVE_KEY, KEPT_PREFIX } from './save.js';
+import { save, readSave, writeSave, adoptSaveText, resetSave, SAVE_KEY, KEPT_PREFIX } from './save.js';
 import { followOtherWindows } from './save-sync.js';
 import { COINSESS } from '../state.js';
 
@@ -142,10 +142,24 @@ test("another window's newer record becomes the live one", () => {
   assert.equal(COINSESS.fsc, fsc);
   assert.deepEqual(COINSESS.fsc, { b: { '2,2': 1 } });
   assert.equal(save.famOnce.fsc, COINSESS.fsc);
-  // Other keys, removals and unreadable text leave the live record alone.
+  // Other keys and unreadable text leave the live record alone.
   send('gh2_muted', '1');
-  send(SAVE_KEY, null);
   send(SAVE_KEY, '{torn');
   assert.equal(adoptSaveText('[]'), false);
   assert.equal(save.gelt, 12);
+});
+
+test('a reset stores a fresh record; a removal seen from another window is a reset too', () => {
+  const st = load({ order2: true, order3: true, gelt: 40, unlocked: 4, done: { 0: true } });
+  resetSave();
+  assert.deepEqual(stored(st), { ...DEFAULTS, order2: true, order3: true });
+  const win = new EventTarget();
+  followOtherWindows(win);
+  for (const gone of [null, '']) {
+    Object.assign(save, { gelt: 40, unlocked: 4, done: { 0: true } });
+    win.dispatchEvent(Object.assign(new Event('storage'), { key: SAVE_KEY, newValue: gone }));
+    save.gelt += 1; // this window's next coin
+    writeSave();
+    assert.deepEqual([stored(st).gelt, stored(st).unlocked, stored(st).done], [1, 1, {}]);
+  }
 });

@@ -77,6 +77,17 @@ export function bigStep(dt) {
   const cy = c.y + 2 * Math.sin(2.4 * c.t);
   const nx = Math.max(P.x, Math.min(c.x, P.x + P.w)), ny = Math.max(P.y, Math.min(cy, P.y + P.h));
   if (Math.hypot(nx - c.x, ny - cy) >= BIG_R) return;
+  collect(c, cy);
+}
+
+// Takes the room's coin for the player wherever they stand (a show where the player never walks), if it
+// is shown and can still be taken.
+export function bigCollect() {
+  const c = roomCoin();
+  if (c && c.shown) collect(c, c.y);
+}
+
+function collect(c, cy) {
   c.shown = false;
   if (!bigTake(c.id)) return;
   sparkle(c.x, cy, 24);

@@ -5,7 +5,7 @@ import { go } from '../../core/scenes.js';
 import { starSky, dimBG } from '../../core/backdrop.js';
 import { updateMuteEmoji } from '../../core/overlay.js';
 import { sceneData } from '../../state.js';
-import { SAVE_KEY } from '../save.js';
+import { resetSave } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { renderLevel } from '../../render/frame.js';
 import { menuList, menuWidth, sure, disarm } from './menu-kit.js';
@@ -37,9 +37,9 @@ export function goBack(back = sceneData.back || 'title') {
   else go(back);
 }
 
-// Erases the stored progress and starts the page again.
+// Erases the progress (storing a fresh record that another open window takes too) and starts the page again.
 export function resetProgress() {
-  try { localStorage.removeItem(SAVE_KEY); } catch { /* nothing stored */ }
+  resetSave();
   location.reload();
 }
 
