@@ -15,6 +15,7 @@ import { plugCastleStage } from './render/castle-stage.js';
 import { plugPipes } from './world/plug-pipes.js';
 import { plugSetPieces } from './setpieces/plug.js';
 import { plugPlaces } from './places/plug-places.js';
+import { plugFinale } from './places/finale-host.js';
 import { boot } from './core/boot.js';
 
 readSave();
@@ -26,6 +27,7 @@ plugFlow();
 plugBoss();
 plugFamily();
 plugEntityDrawing();
+plugFinale();
 plugCastleStage();
 plugPipes();
 plugSetPieces();

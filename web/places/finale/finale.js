@@ -1,0 +1,332 @@
+// The closing film after the castle: one full-window 2D canvas drawn as a pure function of the film clock
+// (the map flight or the hills, Jerusalem and the storm, the House coming down, the gate, the night with the
+// great Menorah), its sound cues, the music rules, the skip button and the end card. Entry openFinale(o);
+// also closeFinale() and isOpen(). The host passes the options record (audio, the family, callbacks).
+import { T, FLIGHT_OFFSET, G, filmOf, realOf } from './clock.js';
+import { createFilmSound } from './sound.js';
+import { loadPictures, lightSprites, flagPicture } from './pictures.js';
+import { composeCloud } from './family.js';
+import { drawHills, drawFlight } from './opening.js';
+import { drawCity } from './city.js';
+import { drawCloseUp, drawGate } from './house.js';
+import { drawNight } from './night.js';
+import { ui } from './card.js';
+import * as fly from './fly.js';
+
+export { prefetch } from './fly.js';
+import * as heaven from './heaven.js';
+
+const FLY_WAIT_MS = 9000, AUTO_END = 2.5, CARD_FADE = 1.95, MUSIC_GRACE = 2;
+const SHOFAR = [{ from: 22.2, to: 24.2, dur: 3.2, great: false }, { from: 26.0, to: 28.0, dur: 5.6, great: true }];
+
+// Sound cues on film time (after time 0 shifted by the flight offset); `music` ones are the film's own
+// music, silent while a recorded song carries it.
+const chord = (notes, beats, level, bright) => ({ name: 'chord', music: true, opts: { notes, dur: beats * G, level, bright } });
+const CUES = [
+  { t: 0, fixed: true, sounds: (off) => [{ name: 'wind', music: true, opts: { dur: (22 + off) * 1.6 * G } }, chord([50, 57, 62, 66], 12 * 1.6, 0.22, false)] },
+  { t: 11.5, sounds: () => [chord([47, 54, 59, 62, 66], 11 * 1.6, 0.22, false)] },
+  { t: T.storm0, stop: true, sounds: () => [{ name: 'rumble', opts: { dur: 7 * 1.6 * 1.6 } }] },
+  { t: T.storm0 + 0.4 / (2.56 * G), sounds: () => [{ name: 'thunder', opts: { near: 0.1, pan: -0.5 } }] },
+  ...[[18.9, 0.2, 0.6], [20.05, 0.55, -0.3], [21.6, 0.65, 0.4], [23.13, 0.9, -0.1]]
+    .map(([t, near, pan]) => ({ t, sounds: () => [{ name: 'thunder', opts: { near, pan } }] })),
+  { t: T.crack0, sounds: () => [{ name: 'crackle' }] },
+  { t: T.pillar0, sounds: () => [{ name: 'roar', opts: { dur: 4.2 * 1.6 * 1.6 } }] },
+  { t: T.impact, sounds: () => [{ name: 'boom' }, { name: 'thunder', opts: { near: 1, pan: 0 } }] },
+  { t: 26.0, sounds: () => [{ name: 'thunder', opts: { near: 0.15, pan: 0.7 } }] },
+  { t: T.desc0, sounds: () => [chord([50, 57, 62, 66, 69, 74], 9 * 1.6, 0.24, true)] },
+  { t: T.calm1, back: true, sounds: () => [] },
+  { t: T.land, sounds: () => [{ name: 'chime' }] },
+  { t: T.glide0, sounds: () => [chord([55, 62, 67, 71, 74, 79], 14 + 3.6 * 0.6, 0.24, true)] },
+  { t: T.END_T, sounds: () => [chord([50, 57, 62, 66, 69], 16, 0.2, true)] },
+];
+
+let film = null; // the open film
+
+export const isOpen = () => !!film;
+
+// What a test may read: the clocks, the phase of the film, its sounds.
+export function status() {
+  if (!film) return { open: false };
+  const { F, offset, phase, flight, sound, cardShown, music, layers } = film;
+  return { open: true, F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.defer, sounds: sound.log.map((s) => s.name) };
+}
+
+function isMobile() {
+  return /Mobi|Android|iPhone|iPad/i.test(navigator.userAgent) || (navigator.maxTouchPoints > 0 && innerWidth < 1100);
+}
+
+function loadFont() {
+  try {
+    const face = new FontFace('Frank Ruhl Libre', 'url(fonts/frankruhl-hebrew-700.woff2)', { weight: '700', unicodeRange: 'U+0590-05FF' });
+    document.fonts.add(face);
+    return Promise.all([face.load(), document.fonts.load('40px "Suez One"', 'א')]).catch(() => {});
+  } catch (e) { return Promise.resolve(); }
+}
+
+// Holds the picture at film clock F (for looking at one moment: no clock, no cues); null lets it run on.
+export function hold(F) {
+  if (!film) return;
+  film.held = F == null ? null : +F;
+  if (film.held != null) film.F = film.held;
+}
+
+// The cost of n frames from film clock F on (each drawn and flushed), in milliseconds: the benchmark's measure.
+export function timeFrames(F, n) {
+  if (!film || !film.pics) return [];
+  const costs = [];
+  for (let i = 0; i < n; i++) {
+    film.held = film.F = F + i / 60;
+    const t0 = performance.now();
+    draw(film);
+    film.ctx.getImageData(0, 0, 1, 1);
+    costs.push(performance.now() - t0);
+  }
+  return costs;
+}
+
+export function closeFinale() {
+  if (!film) return;
+  const f = film;
+  film = null;
+  cancelAnimationFrame(f.raf);
+  f.sound.close();
+  removeEventListener('keydown', f.onKey, true);
+  removeEventListener('resize', f.onResize);
+  f.ui.remove();
+}
+
+// Opens the film (closing an open one first); loads everything, then plays. See the host for o's fields.
+export async function openFinale(o = {}) {
+  closeFinale();
+  const mobile = isMobile();
+  const f = film = {
+    o, mobile, F: 0, real: 0, offset: 0, flight: false, phase: 'loading', raf: 0, last: 0, fired: new Set(),
+    shofar: 0, cardShown: false, cardAt: 0, endAt: null,
+    music: { defer: !!o.ownerMusic, empty: 0, pending: [] },
+    sound: createFilmSound(o.audioCtx, o.out, o.muted),
+  };
+  f.ui = ui({
+    onSkip: () => skip(f), onReplay: () => replay(f), onContinue: () => finish(f, 'continue'),
+    onTotals: () => finish(f, 'totals'), onStartTap: () => startTap(f), totals: !!o.famTotals,
+  });
+  f.cv = f.ui.canvas;
+  f.ctx = f.cv.getContext('2d', { alpha: false });
+  f.onResize = () => size(f);
+  addEventListener('resize', f.onResize);
+  f.onKey = (e) => onKey(f, e);
+  addEventListener('keydown', f.onKey, true);
+  size(f);
+
+  heaven.init('assets/real/');
+  const [pics, , flight] = await Promise.all([loadPictures(o.chars, o.facesVersion || 1), loadFont(), fly.waitReady(FLY_WAIT_MS)]);
+  if (film !== f) return; // closed while loading
+  f.pics = pics;
+  f.sprites = lightSprites();
+  f.flagPic = flagPicture();
+  f.groups = { front: composeCloud(pics.cloud, pics.members, 'front'), back: composeCloud(pics.cloud, pics.members, 'back') };
+  f.flight = !!flight;
+  f.offset = f.flight ? FLIGHT_OFFSET : 0;
+  startAt(f, Math.max(0, +o.t || 0));
+  f.ui.loaded();
+  if (o.tapToStart) { f.phase = 'tap'; f.ui.showStartTap(true); draw(f); } else f.phase = 'playing';
+  f.last = performance.now();
+  f.raf = requestAnimationFrame((now) => frame(f, now));
+}
+
+function size(f) {
+  const dpr = Math.min(devicePixelRatio || 1, f.mobile ? 1.5 : 2);
+  f.dpr = dpr;
+  f.cv.width = Math.round(innerWidth * dpr);
+  f.cv.height = Math.round(innerHeight * dpr);
+}
+
+// Puts the film at film clock F: the real clock follows, and every cue before it counts as passed.
+function startAt(f, F) {
+  f.real = realOf(F, f.offset);
+  f.F = filmOf(f.real, f.offset);
+  f.fired = new Set();
+  CUES.forEach((c, i) => { if (cueTime(f, c) < F) f.fired.add(i); });
+  const stormMuted = F >= T.storm0 + f.offset && F < T.calm1 + f.offset;
+  f.sound.setMusic(stormMuted ? 0 : 1, 0.01);
+  if (F >= T.calm1 + f.offset && f.music.defer && f.o.onMusicRestart) call(f.o.onMusicRestart);
+}
+
+const cueTime = (f, c) => (c.fixed ? c.t : c.t + f.offset);
+
+function call(fn, ...args) {
+  try { return fn && fn(...args); } catch (e) { console.error('finale: host callback', e); return undefined; }
+}
+
+// The film owns the music only while a recorded song actually plays; a song wanted but silent for about 2 s
+// (when one is expected: before the storm, and after the music comes back) is given up, and the film's own
+// music held back meanwhile plays for the time it has left.
+function followMusic(f, dt) {
+  const m = f.music;
+  if (!m.defer) return;
+  const pos = call(f.o.musicPos);
+  if (pos != null) { m.empty = 0; m.pending = []; return; }
+  const expected = f.F < T.storm0 + f.offset || f.F >= T.calm1 + f.offset;
+  if (!expected) { m.empty = 0; return; }
+  m.empty += dt;
+  if (m.empty < MUSIC_GRACE) return;
+  m.defer = false;
+  for (const p of m.pending) {
+    const left = (p.opts.dur || 0) - (f.real - p.real);
+    if (left > 1) f.sound.play(p.name, { ...p.opts, dur: left }, f.F);
+  }
+  m.pending = [];
+}
+
+function fireCues(f) {
+  CUES.forEach((c, i) => {
+    if (f.fired.has(i) || f.F < cueTime(f, c)) return;
+    f.fired.add(i);
+    try {
+      if (c.stop) { f.sound.setMusic(0, 1.6); call(f.o.onMusicStop); }
+      if (c.back) { f.sound.setMusic(1, 0.05); if (f.music.defer) call(f.o.onMusicRestart); }
+      for (const s of c.sounds(f.offset)) {
+        if (s.music && f.music.defer) { f.music.pending.push({ ...s, opts: s.opts || {}, real: f.real }); continue; }
+        f.sound.play(s.name, s.opts || {}, f.F);
+      }
+    } catch (e) { console.error('finale: cue', e); }
+  });
+}
+
+// The two shofar blasts follow the outro song's play position, or the real clock / G + 4 without it.
+function shofar(f) {
+  if (f.shofar >= SHOFAR.length) return;
+  const song = f.music.defer ? call(f.o.songPos) : null;
+  const p = song != null ? song : f.real / G + 4;
+  const b = SHOFAR[f.shofar];
+  if (p >= b.from && p < b.to) { f.shofar++; f.sound.play('shofar', { dur: b.dur, great: b.great }, f.F); } else if (p >= b.to) f.shofar++;
+}
+
+function frame(f, now) {
+  if (film !== f) return;
+  f.raf = requestAnimationFrame((n) => frame(f, n));
+  const dt = Math.min(0.05, Math.max(0, (now - f.last) / 1000));
+  f.last = now;
+  try {
+    if (f.held != null) { f.F = f.held; draw(f); return; }
+    if (f.phase === 'playing' || f.phase === 'card') {
+      f.real += dt;
+      f.F = filmOf(f.real, f.offset);
+      followMusic(f, dt);
+      fireCues(f);
+      shofar(f);
+      const end = T.end + f.offset;
+      if (f.F >= end) {
+        f.ui.showSkip(false);
+        if (f.o.autoEnd) {
+          if (f.endAt == null) f.endAt = f.F;
+          if (f.F - f.endAt >= AUTO_END) { finish(f, f.o.famTotals ? 'totals' : 'continue'); return; }
+        } else if (!f.cardShown) { f.cardShown = true; f.phase = 'card'; f.ui.showCard(CARD_FADE); }
+      }
+    }
+    draw(f);
+  } catch (e) { console.error('finale: frame', e); }
+}
+
+// The picture at film clock F (held 8 s past the end).
+function draw(f) {
+  const { ctx, cv } = f;
+  const W = cv.width, H = cv.height;
+  const F = Math.min(f.F, T.end + f.offset + 8), t = F - f.offset;
+  const S = { ctx, W, H, dpr: f.dpr, mobile: f.mobile, pics: f.pics, groups: f.groups, sprites: f.sprites,
+    flagPic: f.flagPic, flight: f.flight, fly, layers: [] };
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.globalCompositeOperation = 'source-over';
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, W, H);
+  if (f.flight && F < 45) drawFlight(S, F); else if (!f.flight && t < 17) drawHills(S, t);
+  if (f.cardShown) S.layers.push('card');
+  drawCloseUp(S, t);
+  drawCity(S, t);
+  drawGate(S, t);
+  drawNight(S, t);
+  overlays(f, S, F);
+  f.layers = S.layers;
+}
+
+let grain = null;
+function overlays(f, S, F) {
+  const { ctx, W, H } = S;
+  const v = ctx.createRadialGradient(W / 2, H / 2, Math.min(W, H) * 0.35, W / 2, H / 2, Math.hypot(W, H) / 2);
+  v.addColorStop(0, 'rgba(10,4,0,0)');
+  v.addColorStop(1, 'rgba(10,4,0,.55)');
+  ctx.fillStyle = v;
+  ctx.fillRect(0, 0, W, H);
+  if (!f.mobile) {
+    if (!grain) {
+      grain = document.createElement('canvas');
+      grain.width = grain.height = 256;
+      const g = grain.getContext('2d'), img = g.createImageData(256, 256);
+      for (let i = 0; i < img.data.length; i += 4) { const n = Math.random() * 255; img.data[i] = img.data[i + 1] = img.data[i + 2] = n; img.data[i + 3] = 255; }
+      g.putImageData(img, 0, 0);
+      grain.pattern = ctx.createPattern(grain, 'repeat');
+    }
+    ctx.save();
+    ctx.globalCompositeOperation = 'overlay';
+    ctx.globalAlpha = 0.07;
+    ctx.translate(-Math.random() * 256, -Math.random() * 256);
+    ctx.fillStyle = grain.pattern;
+    ctx.fillRect(0, 0, W + 256, H + 256);
+    ctx.restore();
+  }
+  const black = 1 - F / 1.2;
+  if (black > 0) { ctx.globalAlpha = black; ctx.fillStyle = '#000'; ctx.fillRect(0, 0, W, H); ctx.globalAlpha = 1; }
+}
+
+function startTap(f) {
+  if (f.phase !== 'tap') return;
+  f.ui.showStartTap(false);
+  try { if (f.o.audioCtx && f.o.audioCtx.state === 'suspended') f.o.audioCtx.resume(); } catch { /* stays silent */ }
+  f.phase = 'playing';
+  f.last = performance.now();
+}
+
+// Jumps to just before the golden flash into the night (only from before it).
+function skip(f) {
+  if (f.phase !== 'playing' || f.cardShown) return;
+  const to = T.SKIP_T + f.offset;
+  if (f.F >= to) return;
+  f.sound.stopAll();
+  f.music.pending = [];
+  startAt(f, to);
+  f.sound.play('chord', { notes: [55, 62, 67, 71, 74], dur: 8, level: 0.2, bright: true }, f.F);
+}
+
+function replay(f) {
+  f.sound.stopAll();
+  f.sound.setMusic(1, 0.05);
+  call(f.o.onReplay);
+  f.music = { defer: !!f.o.ownerMusic, empty: 0, pending: [] };
+  f.shofar = 0;
+  f.cardShown = false;
+  f.endAt = null;
+  f.ui.hideCard();
+  f.ui.showSkip(true);
+  startAt(f, 0);
+  f.phase = 'playing';
+}
+
+function finish(f, why) {
+  if (film !== f) return;
+  closeFinale();
+  call(f.o.onEnd, why);
+}
+
+function onKey(f, e) {
+  const k = e.key;
+  if (!['Enter', ' ', 'Escape', 'Spacebar', 'Esc'].includes(k)) return;
+  e.preventDefault();
+  e.stopPropagation();
+  if (f.phase === 'tap') { startTap(f); return; }
+  if (f.cardShown) {
+    if (k === 'Enter') { if (f.o.famTotals) finish(f, 'totals'); else replay(f); } else if (k === ' ' || k === 'Spacebar') replay(f);
+    else finish(f, 'continue');
+    return;
+  }
+  skip(f);
+}

@@ -1,0 +1,424 @@
+// The finale's opening flight over the offline map tiles: from the family's house up until most of the
+// earth fits the screen, along the great circle to Jerusalem and down over the Temple Mount. Loads and
+// caches the tiles (planned once per page), tells whether enough are in to fly, and draws the ground in
+// perspective with WebGL (sea shading, haze, the earth's clouds, the evening tint), or flat without it.
+// Everything drawn is a function of the flight time tau; only the picture cache carries over.
+import { TILES, HOME, CREDIT } from './tiles.js';
+import { FLY_END, SLOW, smooth, project, unproject, viewOf, chooseTiles, planFlight, newPlan, seaLift,
+  camAt as pathCam, headAt as pathHead } from './flypath.js';
+
+export { CREDIT, HOME, FLY_END };
+
+const TILE_URL = 'assets/tiles/', CLOUDS_URL = 'assets/real/earth_clouds_1024.png?v=6';
+const MAX_LOADS = 8, MAX_UPLOADS = 24, MAX_TEXTURES = 320, EVICT = 60, MAX_UP = 10;
+const SLICE_MS = 6;
+const ICE = [214, 226, 236], HORIZON = [0.74, 0.83, 0.93], SKY = [0.36, 0.56, 0.84];
+
+// ---- the picture cache and its load queue -------------------------------------------------------------
+
+const cache = new Map(); // key → { img, loaded, failed }
+const queue = [];
+let loading = 0;
+const plan = { done: false, started: false, early: [], low: [], all: [] };
+
+function pump() {
+  while (loading < MAX_LOADS && queue.length) {
+    const key = queue.shift();
+    const entry = cache.get(key);
+    if (!entry || entry.img) continue;
+    loading++;
+    const img = new Image();
+    img.crossOrigin = 'anonymous';
+    entry.img = img;
+    const settle = (ok) => { entry.loaded = ok; entry.failed = !ok; loading--; pump(); };
+    img.onload = () => settle(true);
+    img.onerror = () => settle(false);
+    img.src = `${TILE_URL}${key}.webp`;
+  }
+}
+
+// Asks for a tile of the offline set (at the queue's front when the current frame needs it).
+function request(key, front) {
+  if (!TILES.has(key)) return;
+  let entry = cache.get(key);
+  if (!entry) { entry = { img: null, loaded: false, failed: false }; cache.set(key, entry); }
+  if (entry.img) return;
+  const at = queue.indexOf(key);
+  if (front) {
+    if (at > 0) queue.splice(at, 1);
+    if (at !== 0) queue.unshift(key);
+  } else if (at < 0) queue.push(key);
+  pump();
+}
+
+const isLoaded = (key) => { const e = cache.get(key); return !!(e && e.loaded); };
+const isSettled = (key) => { const e = cache.get(key); return !!(e && (e.loaded || e.failed)); };
+
+// ---- the earth's clouds, re-laid from latitude rows into a Mercator square ----------------------------
+
+let clouds = null; // the 1024 × 1024 Mercator canvas once re-laid
+
+function loadClouds() {
+  const img = new Image();
+  img.crossOrigin = 'anonymous';
+  img.onload = () => {
+    const cv = document.createElement('canvas');
+    cv.width = cv.height = 1024;
+    const c = cv.getContext('2d');
+    let row = 0;
+    const slice = () => {
+      for (const end = Math.min(1024, row + 128); row < end; row++) {
+        const { lat } = unproject(128, (row + 0.5) / 4);
+        const src = Math.max(0, Math.min(img.height - 1, (90 - lat) / 180 * img.height));
+        c.drawImage(img, 0, src, img.width, 1, 0, row, 1024, 1);
+      }
+      if (row < 1024) setTimeout(slice, 0); else clouds = cv;
+    };
+    slice();
+  };
+  img.onerror = () => console.warn('fly: no cloud map');
+  img.src = CLOUDS_URL;
+}
+
+// ---- planning, readiness ------------------------------------------------------------------------------
+
+// Plans every tile of the flight (once per page, in slices between frames) and starts loading: the first
+// seconds' tiles first, then the wide low zooms, then the rest.
+export function prefetch() {
+  if (plan.started) return;
+  plan.started = true;
+  loadClouds();
+  const w = Math.max(320, innerWidth || 320), h = Math.max(320, innerHeight || 320);
+  const sets = newPlan();
+  const steps = planFlight({ home: HOME, cssW: w, cssH: h, has: (k) => TILES.has(k), plan: sets });
+  const slice = () => {
+    const t0 = performance.now();
+    while (performance.now() - t0 < SLICE_MS) {
+      if (steps.next().done) {
+        plan.early = [...sets.early].filter((k) => TILES.has(k));
+        plan.low = [...sets.low].filter((k) => TILES.has(k));
+        plan.all = [...sets.all].filter((k) => TILES.has(k));
+        plan.done = true;
+        for (const k of [...plan.early, ...plan.low, ...plan.all]) request(k, false);
+        return;
+      }
+    }
+    setTimeout(slice, 0);
+  };
+  slice();
+}
+
+const share = (list, test) => (list.length ? list.filter(test).length / list.length : 1);
+
+// Shares of the early and low lists settled and loaded, and the tiles known and loaded.
+export function progress() {
+  return {
+    early: share(plan.early, isSettled), low: share(plan.low, isSettled),
+    earlyLoaded: share(plan.early, isLoaded), lowLoaded: share(plan.low, isLoaded),
+    known: cache.size, loaded: [...cache.values()].filter((e) => e.loaded).length,
+  };
+}
+
+const settled = () => { const p = progress(); return plan.done && p.early >= 0.9 && p.low >= 0.9; };
+
+export function isReady() {
+  const p = progress();
+  return settled() && p.earlyLoaded >= 0.8 && p.lowLoaded >= 0.8;
+}
+
+// Whether the flight should be played: yes once ready; when the tiles settled without being ready, or ms
+// passed, whether at least half of the first seconds' tiles loaded (blurrier parents stand in for the rest).
+export function waitReady(ms) {
+  prefetch();
+  const t0 = performance.now();
+  return new Promise((resolve) => {
+    const check = () => {
+      if (isReady()) return resolve(true);
+      if (settled() || performance.now() - t0 >= ms) return resolve(plan.done && progress().earlyLoaded >= 0.5);
+      setTimeout(check, 120);
+    };
+    check();
+  });
+}
+
+export const camAt = (tau, cssW) => pathCam(tau, cssW, HOME);
+export const headAt = (tau) => pathHead(tau, HOME);
+
+// ---- drawing with WebGL -------------------------------------------------------------------------------
+
+const VERT = `attribute vec2 aCorner;
+uniform vec4 uTile; uniform vec4 uSrc; uniform vec2 uRot; uniform vec4 uView;
+varying vec2 vUV; varying vec2 vG;
+void main(){
+  vec2 g = uTile.xy + aCorner * uTile.zw;
+  float X = g.x * uRot.x + g.y * uRot.y, Y = g.x * uRot.y - g.y * uRot.x;
+  float cz = (Y + uView.x) * 0.8660254 + uView.y * 0.5;
+  float cy = (Y + uView.x) * 0.5 - uView.y * 0.8660254;
+  gl_Position = vec4(X / uView.z, cy / uView.w, 0.0, cz);
+  vUV = uSrc.xy + aCorner * uSrc.zw;
+  vG = vec2(X, Y);
+}`;
+
+const FRAG = `precision highp float;
+uniform sampler2D uTex; uniform vec2 uLift; uniform float uHigh, uAlpha, uCloud; uniform vec4 uView; uniform vec3 uHaze;
+varying vec2 vUV; varying vec2 vG;
+void main(){
+  vec4 t = texture2D(uTex, vUV);
+  vec3 c = t.rgb;
+  float deep = (1.0 - smoothstep(0.10, 0.16, c.r)) * smoothstep(0.02, 0.07, c.b - c.r) * (1.0 - smoothstep(0.22, 0.30, c.g));
+  c.g *= mix(1.0, uLift.x, deep); c.b *= mix(1.0, uLift.y, deep);
+  float ahead = (vG.y + uView.x) / uView.y;
+  float d = length(vec3(vG.x, vG.y + uView.x, uView.y)) / uView.y;
+  float k = 1.0 - exp(-max(d - 1.0, 0.0) * (0.012 + 0.02 * uHigh));
+  k = max(k, smoothstep(10.0, 13.2, ahead));
+  if (uCloud > 0.5) gl_FragColor = vec4(mix(vec3(1.0), uHaze, k) * t.a * uAlpha, t.a * uAlpha);
+  else gl_FragColor = vec4(mix(c, uHaze, k), 1.0);
+}`;
+
+const SKY_VERT = `attribute vec2 aCorner; void main(){ gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0); }`;
+const SKY_FRAG = `precision mediump float;
+uniform vec2 uSize; uniform float uLine; uniform vec3 uHorizon, uSky;
+void main(){
+  float y = gl_FragCoord.y / uSize.y;
+  float k = pow(clamp((y - uLine) / 0.35, 0.0, 1.0), 0.7);
+  gl_FragColor = vec4(mix(uHorizon, uSky, k), 1.0);
+}`;
+
+let gl3 = null; // { cv, gl, prog, sky, u, su, textures, ice, frame } or { failed: true }
+
+function makeProgram(gl, vs, fs) {
+  const p = gl.createProgram();
+  for (const [type, src] of [[gl.VERTEX_SHADER, vs], [gl.FRAGMENT_SHADER, fs]]) {
+    const s = gl.createShader(type);
+    gl.shaderSource(s, src);
+    gl.compileShader(s);
+    if (!gl.getShaderParameter(s, gl.COMPILE_STATUS)) throw new Error(`fly: shader: ${gl.getShaderInfoLog(s)}`);
+    gl.attachShader(p, s);
+  }
+  gl.linkProgram(p);
+  if (!gl.getProgramParameter(p, gl.LINK_STATUS)) throw new Error(`fly: link: ${gl.getProgramInfoLog(p)}`);
+  return p;
+}
+
+const uniforms = (gl, p, names) => Object.fromEntries(names.map((n) => [n, gl.getUniformLocation(p, n)]));
+
+function setupGL() {
+  if (gl3) return gl3;
+  try {
+    const cv = document.createElement('canvas');
+    const gl = cv.getContext('webgl', { antialias: false, depth: false, alpha: false, premultipliedAlpha: true });
+    if (!gl) throw new Error('fly: no WebGL');
+    const prog = makeProgram(gl, VERT, FRAG), sky = makeProgram(gl, SKY_VERT, SKY_FRAG);
+    const buf = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, buf);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
+    const aniso = gl.getExtension('EXT_texture_filter_anisotropic');
+    const ice = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, ice);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([...ICE, 255]));
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+    gl3 = { cv, gl, prog, sky, buf, aniso, ice, textures: new Map(), frame: 0, lost: false,
+      u: uniforms(gl, prog, ['uTile', 'uSrc', 'uRot', 'uView', 'uTex', 'uLift', 'uHigh', 'uAlpha', 'uCloud', 'uHaze']),
+      su: uniforms(gl, sky, ['uSize', 'uLine', 'uHorizon', 'uSky']) };
+    cv.addEventListener('webglcontextlost', (e) => { e.preventDefault(); gl3.lost = true; console.warn('fly: WebGL lost; flat map from now on'); });
+  } catch (e) {
+    console.warn('fly: drawing the flat map instead', e);
+    gl3 = { failed: true };
+  }
+  return gl3;
+}
+
+const isPow2 = (n) => n > 0 && (n & (n - 1)) === 0;
+
+function upload(g, key, img) {
+  const { gl } = g;
+  const tex = gl.createTexture();
+  gl.bindTexture(gl.TEXTURE_2D, tex);
+  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, img);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+  if (isPow2(img.width) && isPow2(img.height)) {
+    gl.generateMipmap(gl.TEXTURE_2D);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
+    if (g.aniso) gl.texParameterf(gl.TEXTURE_2D, g.aniso.TEXTURE_MAX_ANISOTROPY_EXT, Math.min(8, gl.getParameter(g.aniso.MAX_TEXTURE_MAX_ANISOTROPY_EXT)));
+  } else gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+  const entry = { tex, used: g.frame };
+  g.textures.set(key, entry);
+  return entry;
+}
+
+// Drops the 60 least recently used textures (never the clouds, never one of this frame) above the cap.
+function evict(g) {
+  if (g.textures.size <= MAX_TEXTURES) return;
+  const old = [...g.textures.entries()].filter(([k, e]) => k !== 'clouds' && e.used < g.frame)
+    .sort((a, b) => a[1].used - b[1].used).slice(0, EVICT);
+  for (const [k, e] of old) { g.gl.deleteTexture(e.tex); g.textures.delete(k); }
+}
+
+// The picture to draw tile (z, x, y) from: itself or the nearest loaded ancestor, with the part that covers it.
+function source(z, x, y, usable) {
+  for (let up = 0; up <= MAX_UP && up <= z; up++) {
+    const k = `${z - up}/${x >> up}/${y >> up}`;
+    if (usable(k)) {
+      const n = 1 << up, s = 1 / n;
+      return { key: k, z: z - up, rect: [(x % n) * s, (y % n) * s, s, s] };
+    }
+  }
+  return null;
+}
+
+function drawTileGL(g, src, tex, ox, oy, u) {
+  const { gl } = g;
+  gl.bindTexture(gl.TEXTURE_2D, tex);
+  const [lg, lb] = seaLift(src.z);
+  gl.uniform2f(g.u.uLift, lg, lb);
+  gl.uniform4f(g.u.uTile, ox, oy, u, u);
+  gl.uniform4f(g.u.uSrc, ...src.rect);
+  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+}
+
+function drawGL(g, W, H, dpr, cam, psi, tiles) {
+  const { gl } = g;
+  g.frame++;
+  if (g.cv.width !== W || g.cv.height !== H) { g.cv.width = W; g.cv.height = H; }
+  gl.viewport(0, 0, W, H);
+  const cssW = W / dpr, cssH = H / dpr, v = viewOf(cssW, cssH);
+  const high = 1 - smooth((cam.Z - 5.5) / 3.5);
+
+  gl.bindBuffer(gl.ARRAY_BUFFER, g.buf);
+  gl.useProgram(g.sky);
+  const sa = gl.getAttribLocation(g.sky, 'aCorner');
+  gl.enableVertexAttribArray(sa);
+  gl.vertexAttribPointer(sa, 2, gl.FLOAT, false, 0, 0);
+  gl.uniform2f(g.su.uSize, W, H);
+  gl.uniform1f(g.su.uLine, 0.5 + 0.5 * Math.tan(Math.PI / 6) / v.ky - 0.02);
+  gl.uniform3f(g.su.uHorizon, ...HORIZON);
+  gl.uniform3f(g.su.uSky, ...SKY);
+  gl.disable(gl.BLEND);
+  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+
+  gl.useProgram(g.prog);
+  const a = gl.getAttribLocation(g.prog, 'aCorner');
+  gl.enableVertexAttribArray(a);
+  gl.vertexAttribPointer(a, 2, gl.FLOAT, false, 0, 0);
+  gl.uniform2f(g.u.uRot, Math.cos(psi), Math.sin(psi));
+  gl.uniform4f(g.u.uView, v.Lb, v.h, v.kx, v.ky);
+  gl.uniform3f(g.u.uHaze, ...HORIZON);
+  gl.uniform1f(g.u.uHigh, high);
+  gl.uniform1f(g.u.uCloud, 0);
+  gl.uniform1f(g.u.uAlpha, 1);
+  gl.uniform1i(g.u.uTex, 0);
+  gl.activeTexture(gl.TEXTURE0);
+
+  let uploads = 0;
+  const onCard = (k) => g.textures.has(k);
+  const usable = (k) => onCard(k) || (isLoaded(k) && uploads < MAX_UPLOADS);
+  const textureOf = (key) => {
+    let e = g.textures.get(key);
+    if (!e) { e = upload(g, key, cache.get(key).img); uploads++; }
+    e.used = g.frame;
+    return e.tex;
+  };
+
+  // The map's own edge at ±85°: the zoom-3 edge rows stretched one world further, or the polar ice colour.
+  const c = project(cam.lat, cam.lon), world = 2 ** cam.Z;
+  for (let copy = -1; copy <= 1; copy++) {
+    for (let x = 0; x < 8; x++) {
+      const ox = ((copy * 8 + x) * 32 - c.x) * world, u = 32 * world;
+      for (const [row, oy, vRow] of [[0, (-256 - c.y) * world, 0.5 / 256], [7, (256 - c.y) * world, 255.5 / 256]]) {
+        const key = `3/${x}/${row}`;
+        const tex = usable(key) ? textureOf(key) : g.ice;
+        gl.bindTexture(gl.TEXTURE_2D, tex);
+        gl.uniform2f(g.u.uLift, 1, 1);
+        gl.uniform4f(g.u.uTile, ox, oy, u, 256 * world);
+        gl.uniform4f(g.u.uSrc, 0, vRow, 1, 0);
+        gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+      }
+    }
+  }
+
+  for (const t of tiles) {
+    const src = source(t.z, t.x, t.y, usable) || source(t.z, t.x, t.y, onCard);
+    if (!src) continue;
+    drawTileGL(g, src, textureOf(src.key), t.ox, t.oy, t.u);
+  }
+
+  if (high > 0 && clouds) {
+    let e = g.textures.get('clouds');
+    if (!e) e = upload(g, 'clouds', clouds);
+    e.used = g.frame;
+    gl.enable(gl.BLEND);
+    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+    gl.bindTexture(gl.TEXTURE_2D, e.tex);
+    gl.uniform1f(g.u.uCloud, 1);
+    gl.uniform1f(g.u.uAlpha, 0.4 * high);
+    gl.uniform4f(g.u.uSrc, 0, 0, 1, 1);
+    for (let copy = -1; copy <= 1; copy++) {
+      gl.uniform4f(g.u.uTile, (copy * 256 - c.x) * world, -c.y * world, 256 * world, 256 * world);
+      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    }
+    gl.disable(gl.BLEND);
+  }
+  evict(g);
+}
+
+// ---- the flat fall-back ---------------------------------------------------------------------------------
+
+function drawFlat(ctx, W, H, dpr, cam) {
+  const zi = Math.max(0, Math.min(19, Math.round(cam.Z))), scale = 2 ** (cam.Z - zi) * dpr;
+  const c = project(cam.lat, cam.lon), n = 1 << zi;
+  const cx = c.x / 256 * n, cy = c.y / 256 * n; // the point looked at, in tiles of zoom zi
+  const px = 256 * scale, x0 = W / 2 - cx * px, y0 = 0.4 * H - cy * px;
+  ctx.fillStyle = '#0b1a2e';
+  ctx.fillRect(0, 0, W, H);
+  for (let j = Math.floor(-y0 / px); j <= Math.floor((H - y0) / px); j++) {
+    if (j < 0 || j >= n) continue;
+    for (let i = Math.floor(-x0 / px); i <= Math.floor((W - x0) / px); i++) {
+      const x = ((i % n) + n) % n;
+      request(`${zi}/${x}/${j}`, true);
+      const src = source(zi, x, j, isLoaded);
+      if (!src) continue;
+      const img = cache.get(src.key).img, [u, v, s] = src.rect;
+      ctx.drawImage(img, u * 256, v * 256, s * 256, s * 256, x0 + i * px, y0 + j * px, px + 0.5, px + 0.5);
+    }
+  }
+  const high = 1 - smooth((cam.Z - 5.5) / 3.5);
+  if (high > 0 && clouds) {
+    ctx.globalAlpha = 0.4 * high;
+    const wpx = n * px;
+    for (let copy = -1; copy <= 1; copy++) ctx.drawImage(clouds, x0 + copy * wpx, y0, wpx, wpx);
+    ctx.globalAlpha = 1;
+  }
+  const haze = 0.015 * (1 - smooth((cam.Z - 4) / 10));
+  const g = ctx.createLinearGradient(0, 0, 0, H);
+  g.addColorStop(0, `rgba(170,200,240,${haze * 2})`);
+  g.addColorStop(1, `rgba(170,200,240,${haze})`);
+  ctx.fillStyle = g;
+  ctx.fillRect(0, 0, W, H);
+}
+
+// Draws the flight at tau over the whole W × H canvas of ctx (device pixels) and returns the camera.
+export function draw(ctx, W, H, dpr, tau) {
+  prefetch();
+  tau = Math.max(0, Math.min(FLY_END, tau));
+  const cssW = W / dpr, cssH = H / dpr;
+  const cam = camAt(tau, cssW), psi = headAt(tau);
+  const g = setupGL();
+  if (g.failed || g.lost) drawFlat(ctx, W, H, dpr, cam);
+  else {
+    const tiles = chooseTiles(cam, psi, cssW, cssH, dpr);
+    for (const t of tiles) request(t.key, true);
+    drawGL(g, W, H, dpr, cam, psi, tiles);
+    ctx.drawImage(g.cv, 0, 0, W, H);
+  }
+  const tint = 0.55 * smooth((tau * SLOW - 18) / 9);
+  if (tint > 0) {
+    ctx.save();
+    ctx.globalCompositeOperation = 'soft-light';
+    ctx.fillStyle = `rgba(255,140,50,${tint})`;
+    ctx.fillRect(0, 0, W, H);
+    ctx.restore();
+  }
+  return cam;
+}

@@ -1,0 +1,57 @@
+// Small drawing helpers of the finale's scenes: a picture laid to cover the screen, zoomed about a point of
+// it (with the mapping from picture fractions to the screen), and glows from the light sprites.
+
+const clamp = (v, a, b) => Math.max(a, Math.min(b, v));
+
+// A picture covering W × H, zoomed by zoom with picture point (fx, fy) brought as near the middle as the
+// covering allows. at(u, v) gives the screen point of picture fractions (u, v); len(f) a length of f widths.
+export function coverView(img, W, H, zoom, fx = 0.5, fy = 0.5) {
+  const iw = img ? img.width : 16, ih = img ? img.height : 9;
+  const s = Math.max(W / iw, H / ih) * zoom;
+  const hw = W / (2 * iw * s), hh = H / (2 * ih * s);
+  const cx = clamp(fx, hw, 1 - hw), cy = clamp(fy, hh, 1 - hh);
+  const x0 = W / 2 - cx * iw * s, y0 = H / 2 - cy * ih * s;
+  return {
+    s, x0, y0, w: iw * s, h: ih * s,
+    at: (u, v) => [x0 + u * iw * s, y0 + v * ih * s],
+    draw(ctx, pic = img, alpha = 1) {
+      if (!pic || alpha <= 0) return;
+      ctx.globalAlpha = alpha;
+      ctx.drawImage(pic, x0, y0, iw * s, ih * s);
+      ctx.globalAlpha = 1;
+    },
+  };
+}
+
+// A round glow sprite centred at (x, y) with radius r, added to the picture.
+export function glow(ctx, sprite, x, y, r, alpha = 1) {
+  if (alpha <= 0 || r <= 0) return;
+  ctx.save();
+  ctx.globalCompositeOperation = 'lighter';
+  ctx.globalAlpha = Math.min(1, alpha);
+  ctx.drawImage(sprite, x - r, y - r, 2 * r, 2 * r);
+  ctx.restore();
+}
+
+// The ray star turning by angle a round (x, y), radius r, added.
+export function rays(ctx, star, x, y, r, a, alpha) {
+  if (alpha <= 0) return;
+  ctx.save();
+  ctx.globalCompositeOperation = 'lighter';
+  ctx.globalAlpha = Math.min(1, alpha);
+  ctx.translate(x, y);
+  ctx.rotate(a);
+  ctx.drawImage(star, -r, -r, 2 * r, 2 * r);
+  ctx.restore();
+}
+
+// Golden dust: n repeatable glittering motes drifting up over the box (x, y, w, h).
+export function dust(ctx, sprite, t, n, x, y, w, h, alpha) {
+  if (alpha <= 0) return;
+  for (let i = 0; i < n; i++) {
+    const px = x + w * ((i * 0.6180339 + 0.05 * Math.sin(t * 0.7 + i)) % 1);
+    const py = y + h * (1 - ((i * 0.3819 + t * 0.05 * (0.5 + (i % 3) * 0.3)) % 1));
+    const tw = 0.5 + 0.5 * Math.sin(t * (2 + (i % 5)) + i);
+    glow(ctx, sprite, px, py, 2 + 4 * tw, alpha * tw);
+  }
+}
