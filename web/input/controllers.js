@@ -20,10 +20,13 @@ export function hatDirections(h) {
   return out;
 }
 
+const NONE = new Set();
+
 // ORs one controller's state into out (buttons by name) and shoulder ({L, R}); returns whether anything is on.
-export function readController(gp, map, out, shoulder) {
+// Button indices in `skip` count as up.
+export function readController(gp, map, out, shoulder, skip = NONE) {
   const btn = gp.buttons || [], axes = gp.axes || [];
-  const down = (i) => buttonDown(btn[i]);
+  const down = (i) => !skip.has(i) && buttonDown(btn[i]);
   const any = (list) => list.some(down);
   const got = {
     A: any(map.A), X: any(map.X), Y: any(map.Y), mB: any(map.mB), mY: any(map.mY),

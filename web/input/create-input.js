@@ -4,7 +4,7 @@
 import { BUTTONS, SOURCE_NAME, KEY_MAP, blankButtons } from './buttons.js';
 import { padLayout, touchButtons, padVisible, FACE } from './pad-layout.js';
 import { DEFAULT_PAD, XBOX_PAD, loadPadMap } from './pad-map.js';
-import { readController, createLearner } from './controllers.js';
+import { readController, createLearner, downSet } from './controllers.js';
 
 const TOUCH_KEY = 'gh2_touch';
 const PADMAP_KEY = 'gh2_padmap';
@@ -41,6 +41,7 @@ export function createInput({ win, doc, nav, storage }) {
   let override = null;
   let layout = null;
   let capture = null;                   // { fn, learner } while learn mode is on
+  let learned = null;                   // the button just learned (a one-index set): ignored until it is let go
   let startTimer = 0;
   let el = {};                          // pad elements, once wired
 
@@ -193,7 +194,9 @@ export function createInput({ win, doc, nav, storage }) {
 
   // ---- controllers
 
+  // A controller seen for the first time (by the browser's event or by polling, whichever comes first).
   function connect(index, id) {
+    if (pads.get(index) === id) return;
     pads.set(index, id);
     lastSource = 'pad';
     override = null;
@@ -230,12 +233,14 @@ export function createInput({ win, doc, nav, storage }) {
       if (index >= 0) {
         const { fn } = capture;
         capture = null;
+        learned = new Set([index]);
         try { fn(index); } catch (e) { console.error(e); }
       }
       return out;
     }
+    if (learned && !list.some((gp) => [...downSet(gp)].some((i) => learned.has(i)))) learned = null;
     let on = false;
-    for (const gp of list) on = readController(gp, padMap, out, shoulder) || on;
+    for (const gp of list) on = readController(gp, padMap, out, shoulder, learned || undefined) || on;
     if (on) lastSource = 'pad';
     return out;
   }

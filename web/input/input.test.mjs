@@ -183,7 +183,43 @@ test('learn mode ignores buttons already down and takes the next one; that poll 
   assert.deepEqual(got, [3]);
   assert.equal(input.held.X || input.held.Y, false, 'no game input while learning');
   input.poll();
-  assert.equal(input.held.Y, true, 'learn mode has ended');
+  assert.equal(input.held.X, true, 'learn mode has ended (the learned button itself waits for its release)');
+});
+
+test('the button just learned counts as up until it is let go, so it cannot act again at once', () => {
+  const pads = [gamepad(0)];
+  const { input } = setup({ pads });
+  input.captureNext((i) => input.setPadButton('A', i));
+  input.poll();
+  pads[0] = gamepad(0, [3]);
+  input.poll(); // learned
+  for (let n = 0; n < 2; n++) {
+    input.poll(); // still held
+    assert.deepEqual(edges(input, 'A'), [false, false, false]);
+  }
+  pads[0] = gamepad(0);
+  input.poll();
+  pads[0] = gamepad(0, [3]);
+  input.poll();
+  assert.deepEqual(edges(input, 'A'), [true, true, false], 'pressed again, it acts');
+});
+
+test('a controller found by polling and then by the browser event is announced once; its loss once', () => {
+  const pads = [gamepad(0)];
+  const { input, win } = setup({ pads });
+  const seen = [];
+  for (const ev of ['connect', 'disconnect']) input.on(ev, (id) => seen.push([ev, id]));
+  const send = (type, gp) => win.dispatchEvent(Object.assign(new Event(type), { gamepad: gp }));
+  input.poll();
+  send('gamepadconnected', pads[0]);
+  input.poll();
+  send('gamepadconnected', gamepad(1)); // the event first, then polling
+  pads.push(gamepad(1));
+  input.poll();
+  pads.length = 0;
+  send('gamepaddisconnected', gamepad(0));
+  send('gamepaddisconnected', gamepad(0));
+  assert.deepEqual(seen, [['connect', 'pad 0'], ['connect', 'pad 1'], ['disconnect', 'pad 0']]);
 });
 
 test('setting B also sets mB (and Y sets mY); maps are stored', () => {

@@ -1,5 +1,5 @@
-// The HTML layer over the canvas: the toast strip, the sound button and the keys button. The on-screen pad
-// itself belongs to the controls script (GHInput); the rotate hint is pure page style.
+// The HTML layer over the canvas: the toast strip (with the controller toasts), the sound button and the keys
+// button. The on-screen pad itself belongs to the controls script (GHInput); the rotate hint is pure page style.
 
 const TOAST_MS = 2600;
 let toastTimer = 0;
@@ -31,10 +31,18 @@ function onPress(el, fn) {
   });
 }
 
-// Wires the on-screen pad (through GHInput), the sound button and the keys button; sets the emoji.
+// Toasts for a controller plugged in or lost (the controls announce each controller once).
+export const PAD_TOASTS = {
+  connect: '🎮 קאנטראלער פארבונדן · Controller connected',
+  disconnect: '🎮 קאנטראלער אפגעשלאסן · Controller disconnected',
+};
+
+// Wires the on-screen pad (through GHInput), the controller toasts, the sound button and the keys button;
+// sets the emoji.
 export function buildOverlay(doc = document) {
   const input = globalThis.GHInput, audio = globalThis.GHAudio;
   if (input && input.buildOverlay) input.buildOverlay();
+  if (input && input.on) for (const [event, text] of Object.entries(PAD_TOASTS)) input.on(event, () => toast(text, doc));
   onPress(doc.getElementById('bMute'), () => {
     if (audio) {
       audio.ensure();
