@@ -31,6 +31,7 @@ export function createAudio({ win, storage, fetchFn, timers, songs }) {
   let muted = readSetting(storage, MUTED_KEY) === '1';
   let musicOn = readSetting(storage, MUSIC_KEY) !== '0';
   let speed = 1, current;
+  let failed = false; // the audio graph could not be built: the page stays silent rather than retry
 
   const clips = {};
   for (const name in CLIPS) {
@@ -51,7 +52,7 @@ export function createAudio({ win, storage, fetchFn, timers, songs }) {
     const synth = createSynth(c, makeNoiseBuffer(c));
     fx = kitFor(synth, fxBus);
     music = kitFor(synth, musicBus);
-    seq = createSequencer(c, timers);
+    seq = createSequencer(c, timers, () => { current = undefined; });
   }
 
   // The audio context, created with its graph on first call and resumed when suspended; nothing without audio.
@@ -63,14 +64,18 @@ export function createAudio({ win, storage, fetchFn, timers, songs }) {
       return ctx;
     }
     const AC = win && (win.AudioContext || win.webkitAudioContext);
-    if (!AC) return undefined;
+    if (!AC || failed) return undefined;
+    let c = null;
     try {
-      const c = new AC();
+      c = new AC();
       build(c);
       ctx = c;
     } catch (e) {
-      console.warn('audio: no audio context', e);
-      ctx = null;
+      console.warn('audio: no audio context; the game stays silent', e);
+      failed = true;
+      if (c) {
+        try { Promise.resolve(c.close()).catch(() => {}); } catch (err) { /* already gone */ }
+      }
       return undefined;
     }
     return ctx;

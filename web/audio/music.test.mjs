@@ -120,6 +120,32 @@ test('starting tunes: the same tune does not restart, an unknown one silences, t
   assert.equal(audio.current, undefined);
 });
 
+test('a tune that throws stops and can be started again; a graph that cannot be built is closed, not retried', (t) => {
+  t.mock.method(console, 'error', () => {});
+  t.mock.method(console, 'warn', () => {});
+  let fail = true;
+  const flaky = { ...FIXTURE, get bpm() { if (fail) throw new Error('bad tune'); return 120; } };
+  const { audio, timer, at } = setup({ songs: { flaky } });
+  audio.startMusic('flaky');
+  at(0.5);
+  assert.deepEqual([audio.current, timer.fn], [undefined, null], 'stopped and no longer current');
+  fail = false;
+  audio.startMusic('flaky');
+  assert.equal(audio.current, 'flaky');
+  assert.ok(timer.fn, 'playing again');
+
+  const made = [];
+  class BrokenContext extends FakeAudioContext {
+    constructor() { super(); made.push(this); }
+    createGain() { throw new Error('no gain'); }
+    close() { this.closed = true; return Promise.resolve(); }
+  }
+  const silent = createAudio({ win: { AudioContext: BrokenContext }, storage: null, fetchFn: async () => ({ ok: false }),
+    timers: { setInterval() {}, clearInterval() {} }, songs: () => ({}) });
+  for (let i = 0; i < 3; i++) { assert.equal(silent.ensure(), undefined); silent.sfx('coin'); }
+  assert.deepEqual(made.map((c) => c.closed), [true]);
+});
+
 test('a track asked for before it loads starts once decoded; stopTrack in between cancels it', async () => {
   const { audio, ctx } = setup();
   audio.playTrack('yhfight');

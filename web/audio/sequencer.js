@@ -77,7 +77,8 @@ export function drumsPlayer(k, speed) {
 }
 
 // Runs one player at a time on ctx's clock with a repeating timer (timers: {setInterval, clearInterval}).
-export function createSequencer(ctx, timers) {
+// A player that throws is stopped and onFail() is told.
+export function createSequencer(ctx, timers, onFail = () => {}) {
   let slot = null, next = 0, timer = null;
   const seq = {
     pass() {
@@ -87,6 +88,7 @@ export function createSequencer(ctx, timers) {
       } catch (e) {
         console.error(e);
         seq.stop();
+        onFail();
       }
     },
     start(player) {
