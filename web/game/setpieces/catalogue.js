@@ -1,3 +1,11 @@
 // Every set piece of the game, one import a file; each file registers itself with the tables of
 // registry.js. A new set piece adds its file and one line here.
 import './film.js';
+import './street-flip.js';
+import './street-door.js';
+import './street-ladder.js';
+import './street-ostrel.js';
+import './street-gate.js';
+import './street-drone.js';
+import './sky-ladder.js';
+import './chomp.js';
