@@ -126,6 +126,7 @@ test('finishing a level: save writes and the next scene in each mode', () => {
       (s) => assert.equal(s.fam.done, true)],
   ];
   for (const [name, fields, taken, slot, next, data, check] of cases) {
+    world(GROUND); // each case finishes a freshly loaded level
     resetSave(fields);
     for (const [k, v] of Object.entries(taken)) Object.assign(COINSESS[k], v);
     Object.assign(game, { lives: 3, score: 0, level: slot, check: 96 });
@@ -138,4 +139,10 @@ test('finishing a level: save writes and the next scene in each mode', () => {
     if (!save.fam) assert.deepEqual([save.lives, save.form, save.best[slot]], [3, 2, 0], name);
     check(save);
   }
+  world(GROUND);
+  resetSave();
+  finishLevel(0);
+  save.done = {};
+  finishLevel(0);
+  assert.deepEqual(save.done, {}, 'a second finish of the same loaded level does nothing');
 });

@@ -9,12 +9,16 @@ import { plugActors } from '../web/game/actors/plugs.js';
 import { levelStep, buildRoom, jumpCamera } from '../web/game/world/index.js';
 import { renderLevel } from '../web/game/render/frame.js';
 import { plugEntityDrawing } from '../web/game/render/entities.js';
+import { plugBoss } from '../web/game/actors/boss-plug.js';
+import { plugCastleStage } from '../web/game/render/castle-stage.js';
 import * as S from '../web/game/state.js';
 import { MOVE } from '../web/game/actors/player-consts.js';
 import { GH, publishDebugHandle } from '../web/game/core/debug.js';
 
 plugActors();
 plugEntityDrawing();
+plugBoss();
+plugCastleStage();
 publishDebugHandle();
 resize();
 
@@ -47,6 +51,29 @@ globalThis.GHR = {
     const n = frames || Math.ceil(end / step);
     for (let i = 0; i < n; i++) {
       placeAt(Math.min(end, 8 + i * step));
+      const t0 = performance.now();
+      levelStep(1 / 60);
+      renderLevel();
+      costs.push(performance.now() - t0);
+      if (S.game.state !== 'play') S.game.state = 'play';
+      await new Promise(requestAnimationFrame);
+    }
+    return costs;
+  },
+  // Runs the castle's fight: the player walks into the arena, the cinematic and the rise pass unmeasured,
+  // then `frames` frames of the fight are measured with a bolt and a sky split every half second.
+  async fight(frames = 600) {
+    await ready;
+    const idx = GH_LEVELS.length - 1;
+    GH.loadLevel(idx, false);
+    const a = S.LV.arena, costs = [];
+    placeAt(16 * a.x0 + 20);
+    const boss = S.ENTS.find((e) => e.kind === 'boss');
+    for (let i = 0; i < 900 && !['walk', 'throw', 'call', 'jump'].includes(boss.state); i++) levelStep(1 / 60);
+    for (let i = 0; i < frames; i++) {
+      placeAt(16 * a.x0 + 40 + (i % 240));
+      S.P.inv = 1;
+      if (i % 30 === 0) { GH.testBolt(boss.x - 30); GH.testSky(100 + (i % 200)); }
       const t0 = performance.now();
       levelStep(1 / 60);
       renderLevel();

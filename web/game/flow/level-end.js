@@ -158,11 +158,16 @@ function finishSingle(i, form) {
   else go('map', { justCleared: i });
 }
 
+// How often a level's end was asked for and how often it ran (the debug handle shows it to tests).
+export const finishCount = { asked: 0, ran: 0 };
+
 // Finishes level i in the mode being played (also the boss level, some time after its fight is won); once per
 // loaded level, whichever part asks first.
 export function finishLevel(i = game.level) {
+  finishCount.asked += 1;
   if (LV && LV.finished) return;
   if (LV) LV.finished = true;
+  finishCount.ran += 1;
   const form = P ? P.form : 0;
   if (famOn()) finishFamily(i, form);
   else finishSingle(i, form);

@@ -23,7 +23,7 @@ import { endingScene } from './menus/ending.js';
 import { mapScene, M } from './map/scene.js';
 import { remap } from './menus/remap.js';
 import { NODES } from './map/road.js';
-import { makeFlag, makeGate, poleUpdate, flagStep, levelTally, finishLevel } from './level-end.js';
+import { makeFlag, makeGate, poleUpdate, flagStep, levelTally, finishLevel, finishCount } from './level-end.js';
 import { drawPole, drawGate, loadCastle } from './level-end-draw.js';
 
 // Runs `after` once whatever was plugged at `table[name]` has run.
@@ -56,6 +56,7 @@ export function plugFlow() {
     node: (i) => ({ x: (NODES[i].x * VW * SC) / DPR, y: (NODES[i].y * VH * SC) / DPR }),
   };
   GH.fam = Object.assign(GH.fam || {}, { finish: () => finishLevel() });
+  GH.finishes = finishCount;
   // For tests: the highlighted menu row and the controller action being awaited.
   Object.defineProperty(GH, 'menuSel', { get: () => S.menuSel, enumerable: true });
   Object.defineProperty(GH, 'remapWaiting', { get: () => remap.waiting, enumerable: true });
