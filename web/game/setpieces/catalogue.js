@@ -9,3 +9,4 @@ import './street-gate.js';
 import './street-drone.js';
 import './sky-ladder.js';
 import './chomp.js';
+import './fight.js';

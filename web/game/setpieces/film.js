@@ -35,7 +35,7 @@ export function filmRect(camY, vw) {
 }
 
 // The alpha mask: clear at the left and right edges to solid 16 % in, clear at the top to solid 22 % down.
-function filmMask() {
+export function filmMask() {
   if (mask) return mask;
   mask = mk(PIC_W, PIC_H);
   const c = mask.getContext('2d');
