@@ -72,12 +72,16 @@ export function stripPlace(img, e, L, cam, vw, vh) {
   return { x, y: 192 - cam.y + 1 - h * e.groundAt, w, h };
 }
 
-// The world x the strip's pull point lines up with: the family's house on "1-2", the ladder box on "1-1".
+// The world x the strip's pull point lines up with: the family's house on "1-2", the ladder box on "1-1"
+// (found once per level record, so the house stays put when the bumped box turns into a used one).
 function pullTarget(L) {
   if (L.def && L.def.ostrel && L.key === '1-2') return L.def.ostrel.x;
   if (L.key !== '1-1') return null;
-  for (let x = 0; x < L.w; x++) for (let y = 0; y < L.h; y++) if (L.g[y][x] === 'L') return 16 * x + 8;
-  return null;
+  if (L.ladderPull === undefined) {
+    L.ladderPull = null;
+    for (let x = 0; x < L.w && L.ladderPull == null; x++) for (let y = 0; y < L.h; y++) if (L.g[y][x] === 'L') L.ladderPull = 16 * x + 8;
+  }
+  return L.ladderPull;
 }
 
 function drawStrip(c, img, e, L, cam, t, vw, vh, sc) {

@@ -207,7 +207,7 @@ export function drawTiles(L, view, t, pics, light, bumps) {
       else if (code === 'l') drawSnack(c, pics.snack, sx, sy, p, t, x);
       else if (code === '?' || b) {
         if (BLANK.has(code)) continue;
-        const lift = b ? Math.round(5 * Math.sin((Math.PI * b.t) / 0.18) * (p / 16)) : 0;
+        const lift = b ? Math.round(bumpLift(b) * (p / 16)) : 0;
         const rec = tileImg(L, place, code, x, y, tileVariant(L, x, y, code, t, place.sky), p, atlas);
         c.drawImage(rec.img, sx, sy - lift);
         if (place.sky && light && SHADED.has(code)) {
@@ -220,6 +220,9 @@ export function drawTiles(L, view, t, pics, light, bumps) {
     }
   }
 }
+
+// How high a bumped tile stands above its cell (world units) at its bump's age.
+export const bumpLift = (b) => 5 * Math.sin((Math.PI * b.t) / 0.18);
 
 // A gelt coin turning on its axis, out of step with its neighbours; a gold disc while the picture is missing.
 export function drawCoin(c, img, sx, sy, p, t, col) {
