@@ -7,6 +7,7 @@ export const FLOW_HOOKS = {
   famBegin: null,     // (again) — start Family Play afresh (again: without the film)
   famLeave: null,     // () — leave Family Play, putting the Single Player's pick back
   bossMusic: null,    // () → true when the boss fight's track was resumed
+  finaleEnd: null,    // (why, opts) — where the finale's end leads: the family totals on "totals", else the end screen
 };
 
 export const hook = (name, ...args) => {

@@ -56,8 +56,9 @@ function keepAside(text) {
 }
 
 // Family Play's session coin records start from the stored famOnce, and famOnce then refers to them, so
-// every write stores their current contents. The session records keep their identity.
-function linkFamOnce() {
+// every write stores their current contents. The session records keep their identity. Run at every read of
+// the record and whenever a family game starts.
+export function linkFamOnce() {
   if (!isRecord(save.fam) && !isRecord(save.famOnce)) return;
   const stored = isRecord(save.famOnce) ? save.famOnce : {};
   for (const k of FAM_COINS) {

@@ -6,6 +6,7 @@ import { coinMemory, credit } from './coins.js';
 import { famOn } from '../actors/vocab.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle, pop } from '../actors/fx.js';
+import { failedPlaceCoins } from '../places/failed.js';
 
 export const BIG_VALUE = 5;
 export const BIG_R = 18;
@@ -106,7 +107,12 @@ const slotKey = (slot) => (slot in keyCache ? keyCache[slot] : (keyCache[slot] =
 
 export const bigIdsOf = (slot) => BIG_BY_KEY[slotKey(slot)] || [];
 const found = (id) => bigHas(id) || !!savedBig()[id];
-export const bigMissing = (slot) => bigIdsOf(slot).filter((id) => !found(id));
+// The coins still missing at slot for the level lock: the coins of places that could not open on this page
+// are left out, so such a machine never locks the family out.
+export const bigMissing = (slot) => {
+  const failed = failedPlaceCoins();
+  return bigIdsOf(slot).filter((id) => !found(id) && !failed.includes(id));
+};
 export const bigAllFound = (slot) => bigMissing(slot).length === 0;
 export const bigMissingText = (n) => (n <= 0 ? '' : n === 1 ? '1 big coin' : `${n} big coins`);
 

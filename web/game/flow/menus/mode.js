@@ -1,22 +1,13 @@
 // Choosing how to play: Single Player, Family Play, the family's totals when anyone has gelt, or back.
-// Family Play rows lead somewhere only once its screens are in; until then they say so.
 import { ctx, VW, VH } from '../../core/canvas.js';
 import { go } from '../../core/scenes.js';
 import { starSky, paintBG } from '../../core/backdrop.js';
-import { toast } from '../../core/overlay.js';
-import { SCENES } from '../../state.js';
 import { save } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { startMusic } from '../../actors/sound.js';
 import { hook } from '../run.js';
 import { famOn } from '../../actors/player-damage.js';
 import { menuList } from './menu-kit.js';
-
-// Goes to a Family Play screen when it exists; otherwise tells the player it is still coming.
-function famScene(name) {
-  if (SCENES[name]) go(name);
-  else toast('משפחה־שפיל קומט באלד · Family Play is coming soon');
-}
 
 const someFamilyGelt = () => !!(save.fam && save.fam.coins && Object.values(save.fam.coins).some((n) => n > 0));
 
@@ -29,10 +20,9 @@ export function modeItems() {
         go(save.charChosen ? 'map' : 'select');
       },
     },
-    { yi: 'משפחה־שפיל', en: SCENES.famchoice ? 'Family Play' : 'Family Play (coming soon)', dim: !SCENES.famchoice,
-      fn: () => famScene('famchoice') },
+    { yi: 'משפחה־שפיל', en: 'Family Play', fn: () => go('famchoice') },
   ];
-  if (someFamilyGelt()) items.push({ yi: 'אלעמענס סך הכל', en: 'Family totals', fn: () => famScene('famtotals') });
+  if (someFamilyGelt()) items.push({ yi: 'אלעמענס סך הכל', en: 'Family totals', fn: () => go('famtotals') });
   items.push({ yi: 'צוריק', en: 'Back', fn: () => go('title') });
   return items;
 }
