@@ -10,3 +10,4 @@ import './street-drone.js';
 import './sky-ladder.js';
 import './chomp.js';
 import './fight.js';
+import './swings.js';
