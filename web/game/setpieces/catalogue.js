@@ -11,3 +11,4 @@ import './sky-ladder.js';
 import './chomp.js';
 import './fight.js';
 import './swings.js';
+import './dance.js';

@@ -1,0 +1,281 @@
+// The dance show (room key `stage`): two women of the family dance a 26-second routine on the arena stage
+// under moving beams, follow spots and haze, ending in pyro fountains and confetti, then loop it from the
+// step-touch while the player walks on the front of the stage. A 3D dance layer may draw the dancers
+// (STAGE_LAYER, filled by the places' code); without one, or once it fails, the 2D dancers dance.
+import { LV, cam } from '../state.js';
+import { SC, VW, VH } from '../core/canvas.js';
+import { ready, clamp } from '../core/util.js';
+import { IMG, realLayer } from '../core/pictures.js';
+import { sprite } from '../render/drawers.js';
+import { sfx } from '../actors/sound.js';
+import { bigShow } from '../pickups/big.js';
+import { roomPiece } from './registry.js';
+import { oneUp } from './rewards.js';
+import { wallPoints } from './walls.js';
+import { B, LOOP_AT, DANCERS, dancerAt, loopT } from './dance-routine.js';
+
+export const STAGE_T = { open: 1.4 };
+const BG = 'assets/real/rooms/dancestage2.jpg';
+const COLOURS = [[120, 140, 255], [255, 190, 90], [200, 110, 255], [90, 220, 255], [255, 120, 190], [255, 240, 200]];
+const CONFETTI = ['#ffd76a', '#4fc3ff', '#ffffff', '#ff7ab6', '#c48cff', '#ffe9a0'];
+const FLASHES = [6.6, 8.2, 13.8, 18.6, 21.0];
+// The 3D dance layer: `make()` → a layer { ready, failed, dead, canvas, render(options) }, or null while
+// the game has none. Anything it throws marks it dead and the 2D dancers take over.
+export const STAGE_LAYER = { make: null };
+
+const rgb = (c, a) => `rgba(${c[0]},${c[1]},${c[2]},${a})`;
+const col = (n) => COLOURS[((n % 6) + 6) % 6];
+const stagePic = (id, pose) => {
+  const img = realLayer(`assets/chars/${id}/${pose}.webp?v=${globalThis.GH_FACES_VERSION || 1}`);
+  return ready(img) ? img : IMG[`${id}_${pose === 'back' ? 'idle' : pose}`];
+};
+
+// The stage's layout on screen: the picture (1.5 : 1, covering the screen, room floor at 85 %), the dancers'
+// floor line, the stage's front edge, the centre and the dancers' half-spacing.
+export function stageLayout(vw = VW, vh = VH, camY = 0) {
+  const pts = wallPoints('dancestage') || { floor: 0.85, dancers: 0.8, front: 0.875 };
+  const h = Math.max(vh, vw / 1.5), w = 1.5 * h;
+  const y = clamp(16 * 12 - camY - pts.floor * h, vh - h, 0);
+  return {
+    pic: { x: (vw - w) / 2, y, w, h }, h,
+    floor: y + (pts.dancers ?? 0.8) * h, front: y + (pts.front ?? 0.875) * h,
+    cx: vw / 2, d: Math.min(0.17 * vw, 0.3 * h),
+  };
+}
+
+export function stageState() {
+  const s = { phase: 'wait', t: 0, all: 0, T: 0, prevT: 0, oneup: false, loops: 0, parts: [], confetti: [], flash: 0, scr: null, layer: null };
+  if (STAGE_LAYER.make) {
+    try { s.layer = STAGE_LAYER.make(); } catch (e) { console.error(e); s.layer = null; }
+  }
+  return s;
+}
+
+const layerLive = (s) => s.layer && s.layer.ready && !s.layer.failed && !s.layer.dead;
+
+function confettiBurst(s, L) {
+  for (let k = 0; k < 120; k++) {
+    const side = k % 2 ? 1 : -1;
+    s.confetti.push({ x: L.cx + side * 0.42 * VW, y: L.front, vx: -side * (40 + Math.random() * 110), vy: -(140 + Math.random() * 120),
+      rot: Math.random() * 6, t: 0, life: 3 + Math.random() * 1.5, c: CONFETTI[k % 6], fl: Math.random() * 6 });
+  }
+}
+
+function sparkles(s, x, y, n = 14) {
+  for (let k = 0; k < n; k++) s.parts.push({ x, y, vx: (Math.random() - 0.5) * 160, vy: -Math.random() * 160, t: 0, life: 0.6, g: 300, c: '#fff4c0' });
+}
+
+// The show's events when its clock passes their times (again on every loop; the life only once a visit).
+function events(s, L, from, to) {
+  const passed = (at) => from < at && to >= at;
+  for (const at of FLASHES) if (passed(at)) s.flash = Math.max(s.flash, 0.5);
+  if (!layerLive(s)) {
+    for (let beat = 1; beat <= 4; beat++) {
+      const at = 12.2 + beat * B;
+      if (passed(at)) {
+        const f = dancerAt((beat - 1) % 2, at, L.d, VW / 2);
+        sparkles(s, L.cx + f.x, L.floor, 10);
+      }
+    }
+  } else if (s.scr) {
+    for (const at of [13.0, 13.8, 15.0]) if (passed(at)) for (const d of s.scr) sparkles(s, d.x, d.foot, 8);
+  }
+  if (passed(23.0)) {
+    s.flash = 1;
+    s.fountains = 1.6;
+    confettiBurst(s, L);
+    for (let i = 0; i < 2; i++) sparkles(s, L.cx + dancerAt(i, 23.0, L.d, VW / 2).x, L.floor - 30, 16);
+    sfx('appear');
+  }
+  if (passed(23.8)) {
+    if (!oneUp(cam.x + L.cx, 16 * 8, 'stageOneUp')) sfx('coin');
+  }
+  if (passed(24.4)) { confettiBurst(s, L); s.flash = Math.max(s.flash, 0.4); }
+}
+
+function particles(s, L, dt) {
+  if (s.fountains > 0) {
+    s.fountains -= dt;
+    for (const fx of (wallPoints('dancestage') || {}).pyro || [0.17, 0.33, 0.67, 0.83]) {
+      for (let k = 0; k < 3; k++) {
+        s.parts.push({ x: L.pic.x + fx * L.pic.w, y: L.front, vx: (Math.random() - 0.5) * 40, vy: -(150 + Math.random() * 80),
+          t: 0, life: 0.9, g: 260, c: Math.random() < 0.5 ? '#ffd76a' : '#fff6d8' });
+      }
+    }
+  }
+  for (const p of s.parts) { p.t += dt; p.vy += p.g * dt; p.x += p.vx * dt; p.y += p.vy * dt; }
+  s.parts = s.parts.filter((p) => p.t < p.life);
+  for (const c of s.confetti) {
+    c.t += dt;
+    c.vy = Math.min(34, c.vy + 200 * dt);
+    c.vx *= 0.35 ** dt;
+    c.x += (c.vx + 12 * Math.sin(c.fl + 4 * c.t)) * dt;
+    c.y += c.vy * dt;
+    c.rot += 5 * dt;
+  }
+  s.confetti = s.confetti.filter((c) => c.t < c.life);
+}
+
+export function stageStep(dt, s) {
+  s.t += dt; s.all += dt;
+  bigShow();
+  const L = stageLayout(VW, VH, 0);
+  if (s.phase === 'wait') {
+    const pics = [realLayer(BG), ...DANCERS.flatMap((id) => ['idle', 'run', 'jump', 'back'].map((p) => realLayer(`assets/chars/${id}/${p}.webp?v=${globalThis.GH_FACES_VERSION || 1}`)))];
+    const loaded = pics.every((p) => p.complete);
+    const layerOk = !s.layer || s.layer.ready || s.layer.failed || s.layer.dead || s.t >= 3;
+    if ((s.t >= 0.8 && loaded && layerOk) || s.t >= 8) { s.phase = 'show'; s.T = 0; s.prevT = 0; sfx('appear'); }
+  } else {
+    const from = s.T;
+    s.T += dt;
+    events(s, L, from, s.T);
+    if (s.T >= LOOP_AT) { s.T = loopT(s.T); s.loops++; }
+  }
+  particles(s, L, dt);
+  s.flash = Math.max(0, s.flash - 2.5 * dt);
+}
+
+// The light of the rig: LED wall wash and names, the moving-head beams, the haze.
+function drawRig(c, s, L, on, n, p, fin) {
+  const { pic } = L;
+  const pts = wallPoints('dancestage') || {};
+  const led = pts.led || { x0: 0.228, x1: 0.778, y0: 0.392, y1: 0.665 };
+  const lx = pic.x + led.x0 * pic.w, ly = pic.y + led.y0 * pic.h, lw = (led.x1 - led.x0) * pic.w, lh = (led.y1 - led.y0) * pic.h;
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  const sweep = (s.T * 0.25) % 1;
+  const g = c.createLinearGradient(lx, 0, lx + lw, 0);
+  g.addColorStop(0, rgb(col(n), 0.22 * on * (0.6 + 0.4 * p)));
+  g.addColorStop(sweep, rgb(col(n + 2), 0.22 * on * (0.6 + 0.4 * p)));
+  g.addColorStop(1, rgb(col(n), 0.22 * on * (0.6 + 0.4 * p)));
+  c.fillStyle = g;
+  c.fillRect(lx, ly, lw, lh);
+  if (fin > 0) { c.fillStyle = `rgba(255,255,255,${0.35 * fin})`; c.fillRect(lx, ly, lw, lh); }
+  c.textAlign = 'center'; c.textBaseline = 'middle';
+  c.fillStyle = `rgba(255,217,138,${0.9 * on})`;
+  c.font = `700 ${0.17 * lh}px Georgia, "Frank Ruhl Libre", serif`;
+  c.fillText('LUZZI DRENNIC  &  WENLA', lx + lw / 2, ly + lh * 0.42);
+  c.font = `700 ${0.08 * lh}px Georgia, serif`;
+  c.fillText('★  THE DANCE SHOW  ★', lx + lw / 2, ly + lh * 0.68);
+  const lamps = (pts.lamps && pts.lamps.x) || [0.265, 0.345, 0.425, 0.5, 0.575, 0.655, 0.735];
+  const lampY = pic.y + ((pts.lamps && pts.lamps.y) ?? 0.345) * pic.h;
+  lamps.forEach((fx, k) => {
+    const hx = pic.x + fx * pic.w;
+    const aim = k < 3 ? L.cx - 0.12 * pic.w : k > 3 ? L.cx + 0.12 * pic.w : L.cx;
+    const dir = Math.floor(s.T / 3.2) % 2 ? -1 : 1;
+    const tx = aim + dir * 0.18 * pic.w * Math.sin(1.3 * s.T + 0.9 * k);
+    const a = on * (0.07 + 0.08 * p) * (fin > 0 ? 1.6 : 1);
+    const bg = c.createLinearGradient(hx, lampY, tx, L.floor);
+    bg.addColorStop(0, rgb(col(n + k), a * 2)); bg.addColorStop(1, rgb(col(n + k), 0));
+    c.fillStyle = bg;
+    c.beginPath(); c.moveTo(hx - 2, lampY); c.lineTo(hx + 2, lampY); c.lineTo(tx + 26, L.floor); c.lineTo(tx - 26, L.floor); c.fill();
+    c.fillStyle = rgb(col(n + k), Math.min(1, 0.5 + a * 4));
+    c.beginPath(); c.arc(hx, lampY, 3, 0, Math.PI * 2); c.fill();
+  });
+  for (let k = 0; k < 4; k++) {
+    const hx = L.cx + (k - 1.5) * 0.3 * VW + 30 * Math.sin(0.2 * s.all + k), hy = L.floor - 40 - 20 * k;
+    const hz = c.createRadialGradient(hx, hy, 0, hx, hy, 90);
+    hz.addColorStop(0, `rgba(200,190,255,${0.05 * on})`); hz.addColorStop(1, 'rgba(200,190,255,0)');
+    c.fillStyle = hz; c.fillRect(hx - 90, hy - 90, 180, 180);
+  }
+  c.restore();
+}
+
+function drawDancer2D(c, s, L, i, n, p) {
+  const id = DANCERS[i], f = dancerAt(i, s.T, L.d, VW / 2);
+  const conf = (LV.def && LV.def.stage) || { fh: 0.34, sh: 0.28 };
+  const H = (i === 0 ? conf.fh : conf.sh) * L.h * f.sc;
+  const img = stagePic(id, f.pic);
+  const x = L.cx + f.x, feet = L.floor - f.y;
+  // follow spot: a soft cone from the top to her feet, a pool of light on the floor
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  const topX = x + (L.cx - x) * 0.25;
+  const cone = c.createLinearGradient(topX, 0, x, L.floor);
+  cone.addColorStop(0, 'rgba(255,250,235,0.0)'); cone.addColorStop(1, 'rgba(255,250,235,0.10)');
+  c.fillStyle = cone;
+  c.beginPath(); c.moveTo(topX - 6, 0); c.lineTo(topX + 6, 0); c.lineTo(x + 0.3 * H, L.floor); c.lineTo(x - 0.3 * H, L.floor); c.fill();
+  c.fillStyle = 'rgba(255,250,235,0.14)';
+  c.beginPath(); c.ellipse(x, L.floor, 0.275 * H, 0.06 * H, 0, 0, Math.PI * 2); c.fill();
+  c.restore();
+  if (!img || !(img.width || img.naturalWidth)) return;
+  const opt = { sx: f.sx, sy: f.sy, rot: f.rot };
+  // mirror image in the glossy floor, contact shadow, then herself with a rim glow on the beat
+  c.save(); c.globalAlpha = 0.22; c.translate(x, L.floor); c.scale(1, -1);
+  sprite(img, 0, -f.y, H, f.face, opt, c); c.restore();
+  c.fillStyle = `rgba(0,0,0,${0.35 * Math.max(0.2, 1 - f.y / 40)})`;
+  c.beginPath(); c.ellipse(x, L.floor, 0.22 * H * Math.max(0.4, 1 - f.y / 60), 0.04 * H, 0, 0, Math.PI * 2); c.fill();
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  const rim = c.createRadialGradient(x, feet - H / 2, 0, x, feet - H / 2, 0.6 * H);
+  rim.addColorStop(0, rgb(col(n + 3 * i), 0.18 * p)); rim.addColorStop(1, rgb(col(n + 3 * i), 0));
+  c.fillStyle = rim; c.fillRect(x - 0.6 * H, feet - 1.1 * H, 1.2 * H, 1.2 * H);
+  c.restore();
+  sprite(img, x, feet, H, f.face, opt, c);
+}
+
+export function drawStage(c, s) {
+  const L = stageLayout(VW, VH, 0);
+  c.save();
+  c.setTransform(SC, 0, 0, SC, 0, 0);
+  c.fillStyle = '#000'; c.fillRect(0, 0, VW, VH);
+  const bg = realLayer(BG);
+  if (ready(bg)) c.drawImage(bg, L.pic.x, L.pic.y, L.pic.w, L.pic.h);
+  const T = s.phase === 'show' ? s.T : 0;
+  const on = clamp(T / 1.2, 0, 1);
+  c.fillStyle = `rgba(4,3,14,${0.38 - 0.1 * on})`; c.fillRect(0, 0, VW, VH);
+  const n = Math.floor(T / 3.2), p = (1 - ((T / 0.4) % 1)) ** 3, fin = T > 23 ? Math.max(0, 1 - (T - 23) / 2.5) : 0;
+  if (s.phase === 'show') {
+    drawRig(c, s, L, on, n, p, fin);
+    if (layerLive(s)) drawLayer(c, s, L, on, n, p);
+    else [0, 1].sort((a, b) => dancerAt(a, T, L.d, VW / 2).z - dancerAt(b, T, L.d, VW / 2).z).forEach((i) => drawDancer2D(c, s, L, i, n, p));
+  }
+  for (const q of s.parts) { c.fillStyle = q.c; c.globalAlpha = 1 - q.t / q.life; c.fillRect(q.x - 1, q.y - 1, 2, 2); }
+  c.globalAlpha = 1;
+  if (s.flash > 0) { c.fillStyle = `rgba(255,245,230,${0.28 * s.flash})`; c.fillRect(0, 0, VW, VH); }
+  for (const q of s.confetti) {
+    c.save(); c.globalAlpha = Math.min(1, (q.life - q.t) / 0.67); c.translate(q.x, q.y); c.rotate(q.rot);
+    c.fillStyle = q.c; c.fillRect(-2, -1, 4, 2); c.restore();
+  }
+  c.restore();
+}
+
+// The 3D layer's canvas, clipped at the stage's front edge; anything it throws ends it for good.
+function drawLayer(c, s, L, on, n, p) {
+  try {
+    const colour = (cc) => cc.map((v) => (v / 255) * (0.4 + 0.6 * on * (0.5 + 0.5 * p)));
+    const conf = (LV.def && LV.def.stage) || { fh: 0.34, sh: 0.28 };
+    const r = s.layer.render({ T: s.T, VW, VH, W: VW * SC, H: VH * SC, cx: L.cx, floor: L.floor, h: L.h, d: L.d, fh: conf.fh, sh: conf.sh,
+      col: [colour(col(n)), colour(col(n + 3))], on });
+    s.scr = r.scr;
+    c.save();
+    c.beginPath(); c.rect(0, 0, VW, L.front); c.clip();
+    c.drawImage(s.layer.canvas, r.ox, r.oy, r.w, r.h);
+    c.restore();
+  } catch (e) {
+    console.error(e);
+    s.layer.dead = true;
+  }
+}
+
+// After the player: the vignette and, while the show opens, the dark.
+export function drawStageFront(c, s) {
+  c.save();
+  c.setTransform(SC, 0, 0, SC, 0, 0);
+  const small = Math.min(VW, VH), large = Math.max(VW, VH);
+  const v = c.createRadialGradient(VW / 2, VH / 2, 0.35 * small, VW / 2, VH / 2, 0.75 * large);
+  v.addColorStop(0, 'rgba(0,0,0,0)'); v.addColorStop(1, 'rgba(0,0,0,0.45)');
+  c.fillStyle = v; c.fillRect(0, 0, VW, VH);
+  const T = s.phase === 'show' ? s.T : 0;
+  const k = clamp(T / STAGE_T.open, 0, 1);
+  if (k < 1 && s.loops === 0) { c.fillStyle = `rgba(0,0,0,${1 - k * k * (3 - 2 * k)})`; c.fillRect(0, 0, VW, VH); }
+  c.restore();
+}
+
+roomPiece('stage', {
+  state: () => stageState(),
+  step: stageStep,
+  draw: drawStage,
+  front: drawStageFront,
+});
+
