@@ -1,6 +1,7 @@
 // A real pipe trip in headless Chromium, with the keyboard: down the pipe at column 59 of the level "1-1"
 // into the throne room, a coin taken there, out by the exit pipe, and back on the very pipe it went in by
 // with the coin still counted and the level as it was left (a broken brick, a taken coin, a beaten foe).
+// The debug handle's warpTo into a room no pipe reaches and back to column 116, and a film room's film.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
@@ -18,6 +19,12 @@ const standOnPipe = (page, x) => page.evaluate((col) => {
   Object.assign(P, { x: 16 * (p.x + p.w / 2) - P.w / 2, y: 16 * p.y - P.h, vx: 0, vy: 0, onGround: true });
 }, x);
 
+async function playLevel(page, key) {
+  const slot = await page.evaluate((k) => GH_LEVELS.findIndex((f) => f().key === k), key);
+  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 10000 });
+}
+
 async function holdDownUntil(page, until) {
   await page.keyboard.down('ArrowDown');
   await page.waitForFunction(until, null, { timeout: 10000 });
@@ -27,9 +34,7 @@ async function holdDownUntil(page, until) {
 test('down the pipe at column 59 of "1-1", a coin in the throne room, and back out with the level as it was', async () => {
   const { context, page, errors } = await openPage(browser, server.url, { width: 960, height: 540 });
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
-  const slot = await page.evaluate(() => GH_LEVELS.findIndex((f) => f().key === '1-1'));
-  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
-  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 10000 });
+  await playLevel(page, '1-1');
 
   // The level as the player left it: a brick broken, a coin taken, a foe beaten.
   const before = await page.evaluate(() => {
@@ -71,6 +76,34 @@ test('down the pipe at column 59 of "1-1", a coin in the throne room, and back o
     same: true, room: null, stash: null, centre: 16 * 60, feet: 160,
     grid: before.grid, ents: before.ents, gelt: before.gelt + 1, cached: true,
   });
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
+
+test('warpTo enters a room no pipe reaches and returns to column 116; a film room plays its film until it is left', async () => {
+  const { context, page, errors } = await openPage(browser, server.url, { width: 960, height: 540 });
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
+  await playLevel(page, '1-2');
+  await page.evaluate(() => GH.warpTo('kitchen'));
+  await page.waitForFunction(() => GH.LV.room === 'kitchen' && !GH.game.pipe, null, { timeout: 10000 });
+  assert.equal(await page.evaluate(() => GH.game.stash.ent.id), 'm2');
+  await standOnPipe(page, await page.evaluate(() => GH.LV.pipes.find((p) => p.exit).x));
+  await holdDownUntil(page, () => !GH.LV.room && !GH.game.pipe);
+  assert.equal(await page.evaluate(() => GH.P.x + GH.P.w / 2), 16 * 117);
+
+  assert.equal(await page.evaluate(() => GH.FILM), null);
+  await page.evaluate(() => GH.warpTo('teppofilm'));
+  await page.waitForFunction(() => GH.FILM && GH.FILM.video.currentTime > 0, null, { timeout: 15000 });
+  const film = await page.evaluate(() => ({ src: GH.FILM.video.src, loop: GH.FILM.video.loop, inPage: document.body.contains(GH.FILM.el) }));
+  assert.match(film.src, /assets\/film\/teppo-box2\.mp4/);
+  assert.deepEqual([film.loop, film.inPage], [true, true]);
+  await page.evaluate(() => GH.go('pause'));
+  await page.waitForFunction(() => GH.FILM.video.paused && GH.FILM.el.style.display === 'none', null, { timeout: 5000 });
+  await page.evaluate(() => GH.go('level'));
+  await page.waitForFunction(() => !GH.FILM.video.paused && GH.FILM.el.style.display !== 'none', null, { timeout: 5000 });
+  await standOnPipe(page, await page.evaluate(() => GH.LV.pipes.find((p) => p.exit).x));
+  await holdDownUntil(page, () => !GH.LV.room && !GH.game.pipe);
+  assert.deepEqual(await page.evaluate(() => [GH.FILM, document.querySelectorAll('video').length]), [null, 0]);
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
 });
