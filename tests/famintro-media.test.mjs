@@ -1,12 +1,13 @@
 // The flashback film's media as staged: seventeen wide paintings whose lower fifth stays calm for the
 // captions, f16 large enough for its close zoom on the right edge, and a score long enough for the film
-// with its first war drum struck at 66.36 s (measured from the decoded file).
+// with its first war drum struck at 66.36 s (measured from the decoded file); the drawing is repeatable.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { loadImage, createCanvas } from '@napi-rs/canvas';
+import { paint } from '../assetgen/famintro/index.mjs';
 
 const DIR = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game/assets/famintro');
 const RATE = 44100;
@@ -58,4 +59,8 @@ test('the score lasts the film and strikes its first war drum at 66.36 s after a
   assert.ok(onset !== null && Math.abs(onset - 66.36) < 0.02, `onset at ${onset}`);
   assert.ok(rms(66.36, 67.4) > 8 * hush, 'the drum stands out from the hush');
   assert.ok(rms(0, 19.7) > 2 * hush, 'music before the hush');
+});
+
+test('a painting drawn twice gives the same bytes', () => {
+  assert.ok(paint('f17').encodeSync('webp', 80).equals(paint('f17').encodeSync('webp', 80)));
 });

@@ -1,6 +1,6 @@
 // The Family Play flashback film: its seventeen storybook paintings (assets/famintro/f1 … f17.webp) and its
-// score (assets/famintro/score20.mp3). Pictures are drawn at the size they are shown and encoded two at a
-// time off the main thread; the score is written as notes and played through the General MIDI font.
+// score (assets/famintro/score20.mp3). Pictures are drawn at the size they are shown; the score is written
+// as notes and played through the General MIDI font.
 import { makeCanvas, seeded } from '../kit/index.mjs';
 import { PEOPLE } from '../chars/people.mjs';
 import { drawPersonFront } from '../chars/render.mjs';
@@ -34,23 +34,13 @@ export function paint(name) {
   return canvas;
 }
 
-async function encodeAll(out, names) {
-  const queue = [...names];
-  const worker = async () => {
-    for (let name; (name = queue.shift());) {
-      const canvas = paint(name);
-      out.file(`assets/famintro/${name}.webp`, await canvas.encode('webp', QUALITY));
-    }
-  };
-  await Promise.all([worker(), worker()]);
-}
-
 export default {
   name: 'famintro',
   needs: { programs: ['fluidsynth', 'ffmpeg'] },
   async make(out) {
-    const score = renderScore();
-    await encodeAll(out, Object.keys(PAINTINGS));
-    out.file('assets/famintro/score20.mp3', await score);
+    for (const name of Object.keys(PAINTINGS)) {
+      out.picture(`assets/famintro/${name}.webp`, paint(name), { format: 'webp', quality: QUALITY });
+    }
+    out.file('assets/famintro/score20.mp3', await renderScore());
   },
 };
