@@ -12,3 +12,4 @@ import './chomp.js';
 import './fight.js';
 import './swings.js';
 import './dance.js';
+import './tiblo.js';
