@@ -1,0 +1,116 @@
+// The frame of a walkable place: its full-window overlay, the WebGL renderer with the shared settings,
+// the field of view by the window's shape, the frame-time watch that drops the resolution once on a slow
+// machine, and the tear-down that releases everything a scene holds.
+import { isTouch } from './controls3d.js';
+
+// The overlay: a fixed element over the whole window (level 40), black, no scrolling or selection, holding
+// the full-size canvas. Returns { overlay, canvas }.
+export function makeOverlay(id) {
+  const overlay = document.createElement('div');
+  overlay.id = id;
+  overlay.style.cssText = 'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;'
+    + '-webkit-user-select:none;font-family:Rubik,Arial,sans-serif;overflow:hidden';
+  const canvas = document.createElement('canvas');
+  canvas.style.cssText = 'position:absolute;inset:0;width:100%;height:100%;display:block;touch-action:none';
+  overlay.appendChild(canvas);
+  document.body.appendChild(overlay);
+  return { overlay, canvas };
+}
+
+// A button on the overlay: text, CSS position, and what a press does.
+export function overlayButton(overlay, text, css, onPress) {
+  const b = document.createElement('button');
+  b.textContent = text;
+  b.style.cssText = 'position:absolute;z-index:4;padding:8px 14px;border:0;border-radius:12px;background:rgba(16,20,34,.72);'
+    + `color:#fff;font:600 15px Rubik,Arial,sans-serif;cursor:pointer;${css}`;
+  b.addEventListener('pointerdown', (e) => { e.stopPropagation(); e.preventDefault(); onPress(); });
+  overlay.appendChild(b);
+  return b;
+}
+
+export const pixelRatio = () => Math.min(window.devicePixelRatio || 1, isTouch() ? 1.4 : 2);
+export const fovFor = (w, h) => (w / h < 1.2 ? 76 : 64);
+
+// Whether WebGL runs on the processor (a software renderer such as SwiftShader): there the places leave out
+// their costliest touches (prefiltered reflections, the softest shadow filter) to keep their frame rate.
+export function isSoftwareGL(renderer) {
+  try {
+    const gl = renderer.getContext();
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    return /swiftshader|llvmpipe|software|softpipe/i.test(name);
+  } catch {
+    return false;
+  }
+}
+
+// The renderer on canvas: antialiased, high-performance, sRGB output, soft shadows (filtered on a software
+// renderer). The shadow maps are drawn only when asked (shadowMap.needsUpdate), since the rooms' lights and
+// most of what casts stand still.
+export function makeRenderer(THREE, canvas) {
+  const r = new THREE.WebGLRenderer({ canvas, antialias: true, powerPreference: 'high-performance' });
+  r.outputColorSpace = THREE.SRGBColorSpace;
+  r.shadowMap.enabled = true;
+  r.software = isSoftwareGL(r);
+  r.shadowMap.type = r.software ? THREE.PCFShadowMap : THREE.PCFSoftShadowMap;
+  r.shadowMap.autoUpdate = false;
+  r.shadowMap.needsUpdate = true;
+  r.setPixelRatio(pixelRatio());
+  r.setSize(window.innerWidth, window.innerHeight, false);
+  return r;
+}
+
+// Keeps the renderer and camera at the window's size; fit(fov) each frame (fov: a fixed field of view,
+// else the one the window's shape asks for).
+export function viewFitter(renderer, cam) {
+  let w0 = 0, h0 = 0;
+  return (fov) => {
+    const w = window.innerWidth, h = Math.max(1, window.innerHeight);
+    if (w !== w0 || h !== h0) { renderer.setSize(w, h, false); w0 = w; h0 = h; }
+    cam.aspect = w / h;
+    cam.fov = fov ?? fovFor(w, h);
+    cam.updateProjectionMatrix();
+  };
+}
+
+// The frame-time watch: an average of frame times (ms); after 90 frames above 40 ms, pixel ratio 1, once.
+export function makeFrameWatch(renderer) {
+  const w = { avg: 16, n: 0, dropped: false };
+  w.tick = (ms) => {
+    w.avg = 0.95 * w.avg + 0.05 * ms;
+    w.n++;
+    if (!w.dropped && w.n > 90 && w.avg > 40) {
+      w.dropped = true;
+      renderer.setPixelRatio(1);
+    }
+  };
+  return w;
+}
+
+// Runs each release step in its own guard, so one failing step does not stop the rest.
+export function releaseAll(steps) {
+  for (const step of steps) {
+    try { step(); } catch (e) { console.error(e); }
+  }
+}
+
+// Disposes every geometry, material and texture the scene holds, the environment map and the renderer,
+// and asks the renderer to drop its WebGL context.
+export function disposeScene(scene, renderer) {
+  const seen = new Set();
+  const drop = (x) => { if (x && !seen.has(x)) { seen.add(x); try { x.dispose(); } catch (e) { console.error(e); } } };
+  scene.traverse((o) => {
+    drop(o.geometry);
+    for (const m of [].concat(o.material || [], o.customDepthMaterial || [])) {
+      for (const v of Object.values(m)) if (v && v.isTexture) drop(v);
+      if (m.uniforms) for (const u of Object.values(m.uniforms)) if (u && u.value && u.value.isTexture) drop(u.value);
+      drop(m);
+    }
+    if (o.shadow && o.shadow.map) drop(o.shadow.map);
+  });
+  if (scene.environment) drop(scene.environment);
+  if (scene.background && scene.background.isTexture) drop(scene.background);
+  if (renderer) {
+    releaseAll([() => renderer.dispose(), () => renderer.forceContextLoss()]);
+  }
+}

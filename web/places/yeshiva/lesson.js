@@ -1,0 +1,77 @@
+// The teacher's lesson as sound: the recording fetched and decoded, looped through an HRTF panner at his
+// lectern with a short room echo beside it, an analyser for the loudness that sways him and the boys, and
+// the subtitle line of what he is saying, shown near him while the subtitles are on.
+import { makePanner, roomEcho, loudness } from '../sound3d.js';
+import { VOICE_AT } from './layout.js';
+
+// The subtitle record for position p (seconds into the recording), or null.
+export function subtitleAt(subs, p) {
+  return subs.find((s) => s.t0 <= p && p <= s.t1 + 0.4) || null;
+}
+
+// ctx may be missing (a silent room). Returns { start(), setSubs(list), update(near, subsOn) → loudness, stop() }.
+export function makeLesson(ctx, out, version, line) {
+  let subs = [];
+  const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: 0 };
+  if (ctx) {
+    fetch(`assets/yeshiva/shiur.mp3?v=${version}`)
+      .then((r) => { if (!r.ok) throw new Error(`shiur.mp3: ${r.status}`); return r.arrayBuffer(); })
+      .then((b) => ctx.decodeAudioData(b))
+      .then((buf) => { st.buf = buf; if (st.alive) start(); })
+      .catch((e) => console.warn('classroom: the lesson cannot play', e));
+  }
+
+  // Plays the recording looped from its start, once the context runs.
+  function start() {
+    if (!st.alive || !st.buf || st.src || ctx.state !== 'running') return;
+    const dest = out || ctx.destination;
+    const gain = ctx.createGain();
+    gain.gain.value = 1.6;
+    gain.connect(dest);
+    const panner = makePanner(ctx, VOICE_AT, [0, 0, 1], gain,
+      { ref: 1.3, rolloff: 1.35, max: 30, inner: 200, outer: 330, outerGain: 0.55 });
+    const echo = roomEcho(ctx, 0.9);
+    const echoGain = ctx.createGain();
+    echoGain.gain.value = 0.16;
+    echo.connect(echoGain).connect(dest);
+    const analyser = ctx.createAnalyser();
+    analyser.fftSize = 512;
+    panner.connect(analyser);
+    const src = ctx.createBufferSource();
+    src.buffer = st.buf;
+    src.loop = true;
+    src.connect(panner);
+    src.connect(echo);
+    src.start();
+    Object.assign(st, { src, t0: ctx.currentTime, analyser, bytes: new Uint8Array(analyser.fftSize) });
+    st.nodes = [src, panner, gain, echo, echoGain, analyser];
+  }
+
+  return {
+    start,
+    setSubs(list) { subs = list; },
+    playing: () => !!st.src,
+    // One frame: the loudness (smoothed) and the subtitle line; near is whether the camera is within 9 m
+    // of the lectern.
+    update(near, subsOn) {
+      if (st.analyser) st.loud = loudness(st.analyser, st.bytes, 6, st.loud, 0.2);
+      let text = '';
+      if (st.src && subsOn && near) {
+        const p = (ctx.currentTime - st.t0) % st.buf.duration;
+        const s = subtitleAt(subs, p);
+        if (s) text = s.yi;
+      }
+      if (text) { line.textContent = text; line.style.opacity = '1'; } else line.style.opacity = '0';
+      return st.loud;
+    },
+    stop() {
+      st.alive = false;
+      for (const n of st.nodes) {
+        try { if (n.stop) n.stop(); } catch { /* not started */ }
+        try { n.disconnect(); } catch { /* not connected */ }
+      }
+      st.nodes = [];
+      st.src = null;
+    },
+  };
+}

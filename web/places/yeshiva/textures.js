@@ -1,0 +1,36 @@
+// The classroom's picture cache: each file under assets/yeshiva/ (with the place's version query) and each
+// picture drawn on a canvas is made once per visit per option set, and all are released at close.
+
+export function makeTextureCache(THREE, version, anisotropy = 4) {
+  const cache = new Map();
+  const loader = new THREE.TextureLoader();
+  const finish = (t, o) => {
+    t.colorSpace = o.linear ? THREE.NoColorSpace : THREE.SRGBColorSpace;
+    t.anisotropy = anisotropy;
+    if (o.repeat) t.wrapS = t.wrapT = THREE.RepeatWrapping;
+    return t;
+  };
+  return {
+    // A picture file of the place; o: repeat (wrap both ways), linear.
+    file(name, o = {}) {
+      const key = `${name}|${JSON.stringify(o)}`;
+      if (!cache.has(key)) cache.set(key, finish(loader.load(`assets/yeshiva/${name}?v=${version}`), o));
+      return cache.get(key);
+    },
+    // A picture drawn by draw(ctx, w, h) on a w × h canvas, under a key of its own.
+    drawn(key, w, h, draw, o = {}) {
+      if (!cache.has(key)) {
+        const c = document.createElement('canvas');
+        c.width = w;
+        c.height = h;
+        draw(c.getContext('2d'), w, h);
+        cache.set(key, finish(new THREE.CanvasTexture(c), o));
+      }
+      return cache.get(key);
+    },
+    clear() {
+      for (const t of cache.values()) { try { t.dispose(); } catch (e) { console.error(e); } }
+      cache.clear();
+    },
+  };
+}
