@@ -99,8 +99,10 @@ test('warpTo enters a room no pipe reaches and returns to column 116; a film roo
   assert.deepEqual([film.loop, film.inPage], [true, true]);
   await page.evaluate(() => GH.go('pause'));
   await page.waitForFunction(() => GH.FILM.video.paused && GH.FILM.el.style.display === 'none', null, { timeout: 5000 });
-  await page.evaluate(() => GH.go('level'));
-  await page.waitForFunction(() => !GH.FILM.video.paused && GH.FILM.el.style.display !== 'none', null, { timeout: 5000 });
+  await page.keyboard.press('Enter'); // Resume
+  // shown again, and playing unless the fight film's intro holds it
+  await page.waitForFunction(() => GH.scene === 'level' && GH.FILM.el.style.display !== 'none'
+    && GH.FILM.video.paused === !!(GH.FILM.fight && GH.FILM.fight.holdVideo), null, { timeout: 5000 });
   await standOnPipe(page, await page.evaluate(() => GH.LV.pipes.find((p) => p.exit).x));
   await holdDownUntil(page, () => !GH.LV.room && !GH.game.pipe);
   assert.deepEqual(await page.evaluate(() => [GH.FILM, document.querySelectorAll('video').length]), [null, 0]);

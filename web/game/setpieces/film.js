@@ -106,7 +106,7 @@ export function filmKill() {
 }
 
 // Hides and pauses the film (pause menu, hidden page), or shows it again and resumes it.
-function filmHold(on) {
+export function filmHold(on) {
   const film = FILM;
   if (!film) return;
   film.el.style.display = on ? 'none' : 'block';
@@ -115,6 +115,7 @@ function filmHold(on) {
 }
 
 // After a scene switch: the pause menu hides the film, the level shows it again, any other scene ends it.
+// (Resuming from the pause menu returns without a switch: the framework's hush brings the film back.)
 beforeSwitch.push(() => queueMicrotask(() => {
   if (scene === 'pause') filmHold(true);
   else if (scene === 'level') filmHold(false);

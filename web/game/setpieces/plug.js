@@ -14,7 +14,7 @@ import { pictureWait } from './picture-wait.js';
 import { buttonsTaken, releaseButtons } from './buttons.js';
 import { endPrompts, drawPromptArrows, hidePrompts } from './prompts.js';
 import { musicCheck } from './room-music.js';
-import { FILM, filmKill } from './film.js';
+import { FILM, filmKill, filmHold } from './film.js';
 import './catalogue.js';
 
 // The room set piece switched on by level record L: { key, piece, conf } or null.
@@ -92,8 +92,9 @@ function reset() {
   for (const s of STREET_PIECES) if (s.reset) s.reset();
 }
 
-// The pause menu opens (on) or closes: set-piece sounds fall silent or come back.
+// The pause menu opens (on) or closes: the film and set-piece sounds stop or come back.
 function hush(on) {
+  filmHold(on);
   for (const s of STREET_PIECES) if (s.hush) s.hush(on);
   const found = roomPieceOf();
   if (found && found.piece.hush && LV[found.piece.field]) found.piece.hush(on, LV[found.piece.field]);
