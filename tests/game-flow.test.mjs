@@ -1,6 +1,7 @@
 // A whole game in headless Chromium, played with the keyboard as a new player would: title, Single
 // Player, the pick screen, the map and a level; the pause menu with its settings visit and the armed
-// restart; the controller setup's wait left from the keyboard; finishing every flag level; the boss switch.
+// restart; the controller setup's wait left from the keyboard; Escape as back in menus; finishing every flag
+// level; the boss switch.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
@@ -84,6 +85,37 @@ test('"Restart game" needs a second activation; the controller wait is left with
   assert.equal(await page.evaluate(() => GH.remapWaiting), null);
   await keys(page, 'ShiftLeft');
   assert.equal((await state(page)).scene, 'settings');
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});
+
+test('Escape goes back in menus and resumes from the pause; in a level it pauses; Enter confirms', async () => {
+  const { context, page, errors } = await start();
+  await keys(page, 'Escape'); // the title has no back: nothing is chosen
+  assert.deepEqual(await state(page), { scene: 'title', sel: 0 });
+  await keys(page, 'Enter', 'Enter');
+  assert.equal((await state(page)).scene, 'select');
+  await keys(page, 'Escape');
+  assert.equal((await state(page)).scene, 'title');
+  assert.equal(await page.evaluate(() => !!GH.save.charChosen), false, 'no player was picked');
+
+  await page.evaluate(() => GH.go('settings', { back: 'title' }));
+  const swap = () => page.evaluate(() => GHInput.cfg.swap);
+  const before = await swap();
+  await keys(page, 'Escape');
+  assert.equal((await state(page)).scene, 'title');
+  assert.equal(await swap(), before, 'the highlighted setting was not flipped');
+
+  await page.evaluate(() => GH.go('intro', { slot: 0 }));
+  await waitScene(page, 'level');
+  await keys(page, 'Escape');
+  assert.equal((await state(page)).scene, 'pause');
+  await keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter');
+  assert.equal((await state(page)).scene, 'settings');
+  await keys(page, 'Escape');
+  assert.deepEqual(await state(page), { scene: 'pause', sel: 4 });
+  await keys(page, 'Escape');
+  assert.equal((await state(page)).scene, 'level');
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
 });

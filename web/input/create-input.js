@@ -43,6 +43,8 @@ export function createInput({ win, doc, nav, storage }) {
   let capture = null;                   // { fn, learner } while learn mode is on
   let learned = null;                   // the button just learned (a one-index set): ignored until it is let go
   let startTimer = 0;
+  let escLatch = false;                 // Escape went down since the last poll
+  let escape = false;                   // … and this poll is the one that saw it
   let el = {};                          // pad elements, once wired
 
   const cfg = { ...CFG_DEFAULTS };
@@ -68,6 +70,7 @@ export function createInput({ win, doc, nav, storage }) {
     if (!b) return;
     e.preventDefault();
     keyCodes.add(e.code);
+    if (e.code === 'Escape' && !e.repeat) escLatch = true;
     if (!keyHeld[b]) latch[b] = true;
     keyHeld[b] = true;
     setSource('keys');
@@ -265,10 +268,13 @@ export function createInput({ win, doc, nav, storage }) {
       if (pressed[b] && pad[b]) padPress = true;
     }
     if (padPress) emit('any', 'pad');
+    escape = escLatch;
+    escLatch = false;
   }
 
   function clear() {
     for (const b of BUTTONS) pressed[b] = false;
+    escape = false;
   }
 
   if (win) {
@@ -284,6 +290,8 @@ export function createInput({ win, doc, nav, storage }) {
   return {
     held, pressed, released, shoulder, cfg, padMap, DEFAULT_PAD, XBOX_PAD,
     poll, clear, buildOverlay, relayout, applyVisibility,
+    // Escape went down before this poll: it presses Start (a level pauses), and menus take it as back.
+    get escape() { return escape; },
     get lastSource() { return lastSource; },
     set lastSource(v) { lastSource = v; },
     get touchSeen() { return touchSeen; },

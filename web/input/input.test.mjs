@@ -83,6 +83,26 @@ test('losing focus releases held keys; the edge shows at the next poll', () => {
   assert.deepEqual(edges(input, 'right'), [false, false, true]);
 });
 
+test('Escape presses Start and is told apart for one poll; Enter is Start alone; clear() drops it', () => {
+  const { input, down, up } = setup();
+  down('Escape');
+  input.poll();
+  assert.deepEqual([input.pressed.start, input.escape], [true, true]);
+  input.poll();
+  assert.deepEqual([input.held.start, input.pressed.start, input.escape], [true, false, false]);
+  up('Escape');
+  down('Enter');
+  input.poll();
+  input.poll();
+  assert.deepEqual([input.pressed.start, input.escape], [false, false]);
+  up('Enter');
+  input.poll();
+  down('Escape');
+  input.poll();
+  input.clear();
+  assert.deepEqual([input.pressed.start, input.escape], [false, false]);
+});
+
 test('unmapped keys are left to the browser; clear() drops only pressed edges', () => {
   const { input, down } = setup();
   assert.equal(down('KeyQ').defaultPrevented, false);

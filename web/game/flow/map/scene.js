@@ -13,7 +13,7 @@ import { famOn } from '../../actors/vocab.js';
 import { sfx, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { bigIdsOf, bigHas, bigMissing, bigCount, BIG_IDS, mapUnl } from '../../pickups/big.js';
 import { newRun } from '../run.js';
-import { pressed, button, box } from '../menus/menu-kit.js';
+import { pressed, confirmPressed, backPressed, button, box } from '../menus/menu-kit.js';
 import { NODES, roadAt, walkStep } from './road.js';
 import { drawHills, drawRoad, drawFog } from './landscape.js';
 import { thumb } from './thumbs.js';
@@ -126,7 +126,7 @@ function dots(open) {
 
 function move(dt, open) {
   if (M.unlk) {
-    if (pressed('A') || pressed('start')) endUnlock();
+    if (confirmPressed()) endUnlock();
     return;
   }
   if (M.walk) {
@@ -140,8 +140,8 @@ function move(dt, open) {
   }
   if (pressed('right') && M.pos < open - 1 && M.pos < slots() - 1) { walkTo(M.pos + 1); sfx('click'); }
   else if (pressed('left') && M.pos > 0) { walkTo(M.pos - 1); sfx('click'); }
-  else if (pressed('A') || pressed('start')) enterLevel(M.pos);
-  else if (pressed('mB')) go('select');
+  else if (confirmPressed()) enterLevel(M.pos);
+  else if (backPressed()) go('select');
   else if (pressed('select') || pressed('mY')) go('settings', { back: 'map' });
 }
 

@@ -12,7 +12,7 @@ import { CHARS } from '../../actors/chars.js';
 import { updateFX } from '../../actors/fx.js';
 import { famOn } from '../../actors/vocab.js';
 import { startMusic, stopTrack } from '../../actors/sound.js';
-import { pressed, drawMenorahAt, menorahWidth, throwConfetti } from './menu-kit.js';
+import { confirmPressed, drawMenorahAt, menorahWidth, throwConfetti } from './menu-kit.js';
 
 export const FAM_TOTALS_AFTER = 30;
 export const LEAVE_AFTER = 2;
@@ -57,7 +57,7 @@ export const endingScene = {
     confettiLayer(dt);
     if (familyDone()) {
       if (sceneT >= FAM_TOTALS_AFTER) go('famtotals', { stay: true });
-    } else if (sceneT >= LEAVE_AFTER && (pressed('A') || pressed('start'))) go('map');
+    } else if (sceneT >= LEAVE_AFTER && confirmPressed()) go('map');
   },
   tap() {
     if (!familyDone() && sceneT >= LEAVE_AFTER) go('map');

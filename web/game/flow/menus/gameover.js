@@ -7,7 +7,7 @@ import { game, sceneT } from '../../state.js';
 import { save, writeSave } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { stopMusic } from '../../actors/sound.js';
-import { pressed } from './menu-kit.js';
+import { confirmPressed } from './menu-kit.js';
 
 export const KEY_DELAY = 0.8;
 
@@ -24,7 +24,7 @@ export const gameoverScene = {
     txt('שפיל איבער', VW / 2, 0.38 * VH, 20, '#ff8a8a', 'center');
     txt('Game Over', VW / 2, 0.38 * VH + 22, 11, '#fff', 'center');
     txt('?נאכאמאל פרובירן · Try again? (A)', VW / 2, 0.7 * VH, 9, '#ffe27a', 'center');
-    if (sceneT >= KEY_DELAY && (pressed('A') || pressed('start'))) go('map');
+    if (sceneT >= KEY_DELAY && confirmPressed()) go('map');
   },
   tap() {
     go('map');

@@ -10,7 +10,7 @@ import { txt, sprite } from '../../render/drawers.js';
 import { charAt } from '../../actors/chars.js';
 import { stopMusic } from '../../actors/sound.js';
 import { loadLevel } from '../../world/load.js';
-import { pressed } from './menu-kit.js';
+import { confirmPressed } from './menu-kit.js';
 
 export const INTRO_TIME = 1.6;
 export const INTRO_SKIP = 0.4;
@@ -33,7 +33,7 @@ export const introScene = {
     const feet = 0.78 * VH;
     sprite(IMG[`${charAt(save.char).id}_idle`], VW / 2 - 14, feet, 30);
     txt(`× ${game.lives}`, VW / 2 + 4, feet - 13, 12, '#fff', 'left');
-    if (pressed('A') || pressed('start')) skip = true;
+    if (confirmPressed()) skip = true;
     if (sceneT >= (skip ? INTRO_SKIP : INTRO_TIME)) {
       loadLevel(slot, !!sceneData.fromCheck);
       go('level');

@@ -16,6 +16,15 @@ export const pressed = (b) => {
   return !!(input && input.pressed && input.pressed[b]);
 };
 
+// Whether Escape went down since the last poll: the keyboard's Start key, which in menus means back.
+const escaped = () => !!(globalThis.GHInput && globalThis.GHInput.escape);
+
+// A menu's confirm: A, or Start (a controller's Start, Enter or P; not Escape).
+export const confirmPressed = () => pressed('A') || (pressed('start') && !escaped());
+
+// A menu's back: the menu-back button (B) or Escape.
+export const backPressed = () => pressed('mB') || escaped();
+
 // A rounded box filled and edged.
 export function box(x, y, w, h, r, fill, stroke, lw = 1) {
   ctx.beginPath();
@@ -30,7 +39,8 @@ export function box(x, y, w, h, r, fill, stroke, lw = 1) {
 }
 
 // Draws and runs a vertical menu of items {yi?, en, fn, dim?} with its top-left at (x, y), rows rowH
-// apart. opts.back: the action of the menu-back button. The highlighted row is the shared menuSel.
+// apart. opts.back: the action of the menu-back button and of Escape (without it Escape does nothing). The
+// highlighted row is the shared menuSel.
 export function menuList(items, x, y, w, rowH, opts = {}) {
   const n = items.length;
   if (!n) return;
@@ -51,10 +61,10 @@ export function menuList(items, x, y, w, rowH, opts = {}) {
     ctx.restore();
     hit(x, by, w, bh, () => { setMenuSel(i); sfx('select'); it.fn(); });
   });
-  if (pressed('A') || pressed('start')) {
+  if (confirmPressed()) {
     const it = items[menuSel];
     if (it) { sfx('select'); it.fn(); }
-  } else if (pressed('mB') && opts.back) {
+  } else if (backPressed() && opts.back) {
     sfx('click');
     opts.back();
   }

@@ -11,7 +11,7 @@ import { CHARS, SELECT_ROWS, SELECT_GROUPS } from '../../actors/chars.js';
 import { startMusic, sfx } from '../../actors/sound.js';
 import { famOn } from '../../actors/vocab.js';
 import { hook } from '../run.js';
-import { pressed, box } from './menu-kit.js';
+import { pressed, confirmPressed, backPressed, box } from './menu-kit.js';
 
 // The highlighted card as a row and a column of SELECT_ROWS.
 export const pick = { r: 0, c: 0 };
@@ -136,7 +136,7 @@ export const selectScene = {
     groupFrames(L);
     SELECT_ROWS.forEach((row, r) => row.forEach((_, c) => card(L, r, c)));
     footer(L);
-    if (pressed('A') || pressed('start')) confirm();
-    else if (pressed('mB')) go('title');
+    if (confirmPressed()) confirm();
+    else if (backPressed()) go('title');
   },
 };
