@@ -1,13 +1,12 @@
 // The set-piece framework in the level step: a room set piece made fresh per visit and held back until its
 // pictures settled (a picture that fails counts as settled; never longer than 8 s), the walk-up prompt's
-// keys, special boxes refused while busy, and extra lives once per visit of the level.
+// keys, when street boxes must refuse, and extra lives once per visit of the level.
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { input, sounds, world, player } from './actor-fixture.mjs';
+import { input, world, player } from './actor-fixture.mjs';
 import { LV, P, game, setLV, ENTS } from '../web/game/state.js';
 import { save } from '../web/game/flow/save.js';
 import { levelStep } from '../web/game/world/step.js';
-import { headBump } from '../web/game/world/bump.js';
 
 // Pictures as the browser loads them: a path with "missing" fails (a 404) on the next turn, one with
 // "slow" never answers, any other loads on the next turn.
@@ -24,7 +23,7 @@ globalThis.Image = class {
   }
 };
 
-const { roomPiece, boxHandler, streetPiece } = await import('../web/game/setpieces/registry.js');
+const { roomPiece, streetPiece, streetBusy } = await import('../web/game/setpieces/registry.js');
 const { plugSetPieces } = await import('../web/game/setpieces/plug.js');
 const { PICTURE_CAP } = await import('../web/game/setpieces/picture-wait.js');
 const { walkUp, endPrompts } = await import('../web/game/setpieces/prompts.js');
@@ -92,30 +91,27 @@ test('walk-up prompt: acts on a fresh press of up, or on up held without down on
   assert.equal(ask({ up: true }, { up: true }), false);
 });
 
-test('a special box starts its set piece, and only bumps while another street piece, a pipe or death is under way', () => {
+test('street boxes must refuse while a street set piece, a pipe move, death or the flag pole is under way', () => {
   world(['#'.repeat(30), '#'.repeat(30)]);
   player(4, 12);
-  const started = [];
   let busy = false;
   streetPiece({ name: 'testbox', busy: () => busy });
-  boxHandler('Z', (x, y) => started.push([x, y]));
   const cases = [
-    // [what is under way, started]
-    ['nothing', true],
-    ['a street set piece', false],
-    ['a pipe', false],
-    ['death', false],
+    // [what is under way, refused]
+    ['nothing', false],
+    ['a street set piece', true],
+    ['a pipe', true],
+    ['death', true],
+    ['the flag pole', true],
   ];
-  for (const [what, starts] of cases) {
+  for (const [what, refused] of cases) {
     busy = what === 'a street set piece';
     game.pipe = what === 'a pipe' ? { phase: 'in', t: 0 } : null;
     P.dead = what === 'death' ? 1 : 0;
-    started.length = 0; sounds.length = 0;
-    LV.g[8][5] = 'Z';
-    headBump({ xs: [5], ty: 8 });
-    assert.equal(started.length === 1, starts, what);
-    assert.equal(sounds.includes('bump'), !starts, what);
+    P.flag = what === 'the flag pole' ? 1 : 0;
+    assert.equal(streetBusy(), refused, what);
   }
+  busy = false;
 });
 
 test('a life given at once comes once per visit of the level, never on a replay nor in Family Play', () => {

@@ -1,9 +1,8 @@
-// The set-piece tables: room set pieces by the key of the room record that switches them on, street set
-// pieces in their order, and the special box tiles that start street set pieces. Every set-piece file
-// registers itself here when the catalogue imports it; the framework (plug.js) calls them.
+// The set-piece tables: room set pieces by the key of the room record that switches them on, and street
+// set pieces in their order. Every set-piece file registers itself here when the catalogue imports it; the
+// framework (plug.js) calls them. The special boxes that start street set pieces are the entries of
+// PLUGS.boxes (tile code → handler), which the head bump dispatches to.
 import { P, game } from '../state.js';
-import { PLUGS } from '../world/plugs.js';
-import { sfx } from '../actors/sound.js';
 
 // Room key → the room set piece it switches on (see README.md for the fields).
 export const ROOM_PIECES = {};
@@ -18,7 +17,7 @@ export function roomPiece(key, piece) {
   ROOM_PIECES[key] = { field: key, ...piece };
 }
 
-// Registers a street set piece { name, takeover?, check?, draw?, fade?, busy?, reset? }.
+// Registers a street set piece { name, takeover?, check?, draw?, fade?, busy?, hush?, reset? }.
 export function streetPiece(piece) {
   STREET_PIECES.push(piece);
   const rank = (s) => { const i = STREET_ORDER.indexOf(s.name); return i < 0 ? STREET_ORDER.length : i; };
@@ -29,12 +28,4 @@ export function streetPiece(piece) {
 export function streetBusy() {
   if (game.pipe || !P || P.dead || P.flag) return true;
   return STREET_PIECES.some((s) => s.busy && s.busy());
-}
-
-// Makes tile `code` a special box: a head bump calls start(x, y), or only plays "bump" while busy.
-export function boxHandler(code, start) {
-  PLUGS.boxes[code] = (x, y) => {
-    if (streetBusy()) sfx('bump');
-    else start(x, y);
-  };
 }
