@@ -10,6 +10,8 @@ function call(name, ...args) {
 }
 
 export const sfx = (name) => call('sfx', name);
+// One note of the rooms' organ (MIDI number m); a wrong note sounds short and falling.
+export const note = (m, wrong = false) => call('note', m, wrong);
 export const startMusic = (name) => call('startMusic', name);
 export const stopMusic = () => call('stopMusic');
 export const setSpeed = (v) => call('setSpeed', v);

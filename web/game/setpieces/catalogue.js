@@ -13,3 +13,4 @@ import './fight.js';
 import './swings.js';
 import './dance.js';
 import './tiblo.js';
+import './gallery.js';
