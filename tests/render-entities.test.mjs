@@ -169,6 +169,27 @@ test('missing pictures fall back to painted ones, the jars to the recoloured jug
   }
 });
 
+test("lifts take the sky level's night and warm weights inside their own outline", async () => {
+  const { drawLift } = await import('../web/game/render/props.js');
+  const c = createCanvas(80, 40).getContext('2d');
+  const pixel = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
+  const lift = { x: 10, y: 10, w: 48, h: 8 };
+  const shades = {};
+  for (const cloudy of [true, false]) {
+    for (const [name, light] of [['day', null], ['night', { night: 1, warm: 0 }], ['warm', { night: 0, warm: 1 }]]) {
+      c.fillStyle = '#4080c0'; c.fillRect(0, 0, 80, 40);
+      drawLift(c, lift, cloudy, light);
+      shades[`${cloudy ? 'cloud' : 'wood'} ${name}`] = { on: pixel(30, 14), off: pixel(30, 24) };
+    }
+  }
+  for (const kind of ['cloud', 'wood']) {
+    const [day, night, warm] = ['day', 'night', 'warm'].map((n) => shades[`${kind} ${n}`]);
+    assert.ok(night.on[0] < day.on[0] && night.on[2] < day.on[2], `${kind}: darker at night`);
+    assert.ok(warm.on[0] - warm.on[2] > day.on[0] - day.on[2], `${kind}: warmer at sunset`);
+    assert.deepEqual([night.off, warm.off], [day.off, day.off], `${kind}: the sky around it untouched`);
+  }
+});
+
 test('lifts, checkpoints, signs and fireballs paint inside their boxes', () => {
   level();
   const { c } = world();

@@ -62,6 +62,29 @@ test('tiles are painted until the atlas is there and switch to textures on the n
   assert.ok(stats.chunksMade > before);
 });
 
+test('8-tile materials continue across 8 columns before they repeat: limestone columns and cloud banks', () => {
+  // Every cell a left-to-right gradient, so each column of a mirrored 8-tile block has its own shade.
+  const ramp = createCanvas(600, 400);
+  const a = ramp.getContext('2d');
+  for (let i = 0; i < 24; i++) {
+    const g = a.createLinearGradient((i % 6) * 100, 0, (i % 6) * 100 + 100, 0);
+    g.addColorStop(0, '#202020'); g.addColorStop(1, '#e0e0e0');
+    a.fillStyle = g; a.fillRect((i % 6) * 100, Math.floor(i / 6) * 100, 100, 100);
+  }
+  const cases = [['C', { key: '1-2', theme: 'temple' }], ['S', { key: 'sky', theme: 'fort' }]];
+  for (const [code, fields] of cases) {
+    dropCaches();
+    const L = gridLevel(Array.from({ length: 6 }, () => code.repeat(12)), fields);
+    const place = placeOf(L);
+    const shade = (x) => lumaAt(tileImg(L, place, code, x, 3, tileVariant(L, x, 3, code, 0, place.sky), 16, ramp).img, 8, 12);
+    const row = Array.from({ length: 9 }, (_, x) => shade(x));
+    for (let x = 1; x < 4; x++) assert.ok(row[x] > row[x - 1], `${code}: brighter towards the block's middle (${row})`);
+    for (let x = 5; x < 8; x++) assert.ok(row[x] < row[x - 1], `${code}: darker in the mirrored half (${row})`);
+    assert.notEqual(row[4], row[0], `${code}: no repeat after 4 tiles`);
+    assert.equal(row[8], row[0], `${code}: the block repeats after 8`);
+  }
+});
+
 test('on the boss level bricks and stones are both basalt; in a crate theme stones are crates', () => {
   dropCaches();
   const pix = (L, code) => tileImg(L, placeOf(L), code, 0, 0, 0, 16, atlas).img.getContext('2d').getImageData(0, 0, 16, 16).data.join();

@@ -63,9 +63,13 @@ function cloudBank(c, v, info, u, p) {
   c.restore();
 }
 
-// A copy of picture `img` multiplied by rgb(78,96,150) (night) or washed warm, keeping its alpha.
-export function nightCopy(img) { return recolour(img, 'multiply', 'rgb(78,96,150)'); }
-export function warmCopy(img) { return recolour(img, 'source-atop', 'rgba(255,140,80,.38)'); }
+// The sky level's night (multiplied) and warm (washed over) colours; drawn with the weights of the moment.
+export const NIGHT_TINT = 'rgb(78,96,150)';
+export const WARM_TINT = 'rgba(255,140,80,.38)';
+
+// A copy of picture `img` multiplied by the night colour or washed warm, keeping its alpha.
+export function nightCopy(img) { return recolour(img, 'multiply', NIGHT_TINT); }
+export function warmCopy(img) { return recolour(img, 'source-atop', WARM_TINT); }
 
 function recolour(img, mode, colour) {
   const out = mk(img.width, img.height), c = out.getContext('2d');

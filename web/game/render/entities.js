@@ -7,6 +7,8 @@ import { GH_COIN2D } from '../pickups/coin2d.js';
 import { BIG_R } from '../pickups/big.js';
 import { levelLayers } from './frame.js';
 import { themeOf } from './themes.js';
+import { placeOf } from './tiles.js';
+import { currentLight } from './day-night-sky.js';
 import { drawFoe } from './foes.js';
 import { drawItem, drawFireball } from './items.js';
 import { drawLift, drawCheck, drawSign } from './props.js';
@@ -21,7 +23,7 @@ const foe = (c, e, t, look) => drawFoe(c, e, t, look.toilet);
 export const ENT_DRAW = {
   soldier: foe, hoplite: foe, flyer: foe, flat: foe, shield: foe,
   item: drawItem, fireball: drawFireball, check: drawCheck, sign: drawSign,
-  lift: (c, e, t, look) => drawLift(c, e, look.cloudy),
+  lift: (c, e, t, look) => drawLift(c, e, look.cloudy, look.light),
 };
 
 const clock = () => (LV && LV.t != null ? LV.t : tNow);
@@ -29,10 +31,12 @@ const clock = () => (LV && LV.t != null ? LV.t : tNow);
 // The view widened by `m` on every side, in world units.
 const viewBox = (m) => ({ x0: cam.x - m, x1: cam.x + VW + m, y0: cam.y - m, y1: cam.y + VH + m });
 
-// What this frame's drawers share: the joke's toilets, the theme's cloud look and brick colours.
+// What this frame's drawers share: the joke's toilets, the theme's cloud look and brick colours, and on the
+// sky level its night and warm weights.
 function frameLook() {
   const th = themeOf(LV && LV.theme);
-  return { toilet: ruverMode(), cloudy: !!th.cloud, brick: th.brick };
+  const light = LV && placeOf(LV).sky ? currentLight(LV, clock()) : null;
+  return { toilet: ruverMode(), cloudy: !!th.cloud, brick: th.brick, light };
 }
 
 export function drawEntities(c, ents = ENTS) {

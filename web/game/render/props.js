@@ -1,19 +1,42 @@
 // Drawing the level's furniture: lifts (a cloud-white or wooden plank), checkpoints (a pole with a grey
 // pennant, then a burgundy banner with a lit menorah once taken) and hint signs (a small board with "!").
+import { NIGHT_TINT, WARM_TINT } from './cloud-tiles.js';
+
 const TAU = Math.PI * 2;
 
-// A lift: in cloud themes a white plank with a blue-grey underside, otherwise brown with gold studs.
-export function drawLift(c, e, cloudy) {
-  const { x, y, w, h } = e;
-  if (cloudy) {
-    c.fillStyle = '#b4c3d8';
-    c.beginPath(); c.roundRect(x, y + 2, w, h - 2, 4); c.fill();
-    c.fillStyle = '#ffffff';
-    c.beginPath(); c.roundRect(x, y, w, h - 3, 4); c.fill();
-    c.fillStyle = 'rgba(255,255,255,.9)';
-    for (let px = x + 6; px < x + w - 4; px += 10) { c.beginPath(); c.arc(px, y + 1, 3, Math.PI, 0); c.fill(); }
-    return;
+// A lift: in cloud themes a white plank with a blue-grey underside, otherwise brown with gold studs. On the
+// sky level `light` ({night, warm}) tints it as it tints the tiles.
+export function drawLift(c, e, cloudy, light = null) {
+  if (cloudy) cloudPlank(c, e);
+  else woodPlank(c, e);
+  if (light) tintPlank(c, e, cloudy, light);
+}
+
+function cloudPlank(c, { x, y, w, h }) {
+  c.fillStyle = '#b4c3d8';
+  c.beginPath(); c.roundRect(x, y + 2, w, h - 2, 4); c.fill();
+  c.fillStyle = '#ffffff';
+  c.beginPath(); c.roundRect(x, y, w, h - 3, 4); c.fill();
+  c.fillStyle = 'rgba(255,255,255,.9)';
+  for (let px = x + 6; px < x + w - 4; px += 10) { c.beginPath(); c.arc(px, y + 1, 3, Math.PI, 0); c.fill(); }
+}
+
+// The night colour multiplied and the warm wash laid over the plank's own outline, each by its weight.
+function tintPlank(c, { x, y, w, h }, cloudy, light) {
+  c.save();
+  c.beginPath();
+  c.roundRect(x, y, w, h, cloudy ? 4 : 3);
+  if (cloudy) for (let px = x + 6; px < x + w - 4; px += 10) { c.moveTo(px + 3, y + 1); c.arc(px, y + 1, 3, 0, TAU); }
+  c.clip();
+  for (const [weight, mode, colour] of [[light.night, 'multiply', NIGHT_TINT], [light.warm, 'source-over', WARM_TINT]]) {
+    if (!(weight > 0.004)) continue;
+    c.globalAlpha = weight; c.globalCompositeOperation = mode; c.fillStyle = colour;
+    c.fillRect(x, y - 2, w, h + 2);
   }
+  c.restore();
+}
+
+function woodPlank(c, { x, y, w, h }) {
   c.fillStyle = '#5e3a1c';
   c.beginPath(); c.roundRect(x, y, w, h, 3); c.fill();
   c.fillStyle = '#9a6434';

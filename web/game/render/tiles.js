@@ -57,12 +57,21 @@ function depthOf(L, x, y) {
   return d;
 }
 
+// The number of tiles after which a tile's picture repeats: the longest span of the textures it is cut from
+// (8 for the mirrored blocks such as limestone columns and cloud banks, 4 for the rest).
+function repeatSpan(place, code, cloud) {
+  if (cloud) return spanOf('cloud');
+  if (code === 'C') return spanOf('limestone');
+  if (code === '#') return Math.max(...[place.mat.body, place.mat.capTex, place.mat.cap].map(spanOf));
+  return 4;
+}
+
 // The picture record {img, night, warm} of one tile, made once per level and view.
 export function tileImg(L, place, code, x, y, v, p, atlas) {
   const real = !!atlas;
   const cloud = place.sky && CLOUDED.has(code);
   const textured = real && (cloud || code !== '^');
-  const span = code === '#' ? spanOf(place.mat.body) : 4;
+  const span = repeatSpan(place, code, cloud);
   const mx = textured ? ((x % span) + span) % span : 0, my = textured ? ((y % span) + span) % span : 0;
   const depth = code === '#' || (cloud && code === 'S') ? depthOf(L, x, y) : 0;
   const key = `${code}${v}|${depth}|${mx}|${my}|${real ? 1 : 0}`;
