@@ -1,7 +1,7 @@
-// Benchmarks the executable's serving beside nginx (Debian's nginx-light) over the same tree, with wrk:
-// start to listening, requests per second for a small file with keep-alive, MB/s for a 30 MB file, idle
-// resident memory, and a new request's time while 200 idle keep-alive connections are held.
-// Usage: node bench/serving.mjs [--seconds N]   (default 3 s per wrk run, three rounds each)
+// Benchmarks the executable's serving beside nginx (Debian's nginx-light) over the same tree, with wrk (2 threads):
+// start to listening, requests per second for a small file with keep-alive at 64 and at 256 connections, MB/s for
+// a 30 MB file, idle resident memory, and a new request's time while 200 idle keep-alive connections are held.
+// Usage: node bench/serving.mjs [--seconds N] [--rounds N]   (default 3 s per wrk run, five rounds each)
 import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -14,7 +14,9 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const BENCH = path.join(ROOT, 'build-bench');
 const STAGED = path.join(ROOT, process.env.GH_BUILD || 'build', 'webroot', 'game');
 const PORT = 47826;
-const SECONDS = Number(process.argv[process.argv.indexOf('--seconds') + 1]) || 3;
+const option = (name, fallback) => (process.argv.includes(name) ? Number(process.argv[process.argv.indexOf(name) + 1]) : 0) || fallback;
+const SECONDS = option('--seconds', 3);
+const ROUNDS = option('--rounds', 5);
 const BIG = 'bench/big-30mb.bin';
 const SMALL = 'index.html';
 
@@ -126,7 +128,9 @@ function holdIdleConnections(port, count) {
 const fmt = (n, d = 1) => n.toFixed(d);
 
 const { exe, game } = buildBenchExecutable();
-console.log(`tree: ${game}; wrk runs of ${SECONDS} s; ${os.cpus().length} cores (shared: figures are noisy)`);
+const loadAverage = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
+console.log(`tree: ${game}; wrk runs of ${SECONDS} s, ${ROUNDS} rounds; ${os.cpus().length} cores (shared: figures are noisy); ` +
+  `load average ${loadAverage()}`);
 
 // Spawning from Node and polling the port cost time of their own: a program that does nothing shows how much.
 const startMs = await medianSpawnMs([exe, '--serve-only'], () => waitForPort(PORT, 10000, 1));
@@ -144,17 +148,21 @@ try {
   const idleRss = rssMb(gelt.pid);
   console.log(`idle resident memory: ${fmt(idleRss)} MB (target < 20 MB)`);
 
-  // Three rounds, taking turns, so a burst of load from elsewhere on the machine hits both alike; medians.
+  // Rounds taking turns (and turns about who goes first), so a burst of load from elsewhere on the machine hits
+  // both alike; medians, with each round's ratio beside them.
   const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-  for (const [what, file, conns, key, unit] of [['small file, keep-alive', SMALL, 50, 'rps', 'req/s'],
-    ['30 MB file', BIG, 4, 'mbps', 'MB/s']]) {
+  for (const [what, file, conns, key, unit] of [['small file, keep-alive, 64 connections', SMALL, 64, 'rps', 'req/s'],
+    ['small file, keep-alive, 256 connections', SMALL, 256, 'rps', 'req/s'], ['30 MB file, 4 connections', BIG, 4, 'mbps', 'MB/s']]) {
     const ours = [], theirs = [];
-    for (let round = 0; round < 3; round++) {
-      ours.push(wrk(`http://127.0.0.1:${PORT}/${file}`, conns)[key]);
-      theirs.push(wrk(`http://127.0.0.1:${nginxPort}/${file}`, conns)[key]);
+    for (let round = 0; round < ROUNDS; round++) {
+      const runOurs = () => ours.push(wrk(`http://127.0.0.1:${PORT}/${file}`, conns)[key]);
+      const runTheirs = () => theirs.push(wrk(`http://127.0.0.1:${nginxPort}/${file}`, conns)[key]);
+      if (round % 2) { runTheirs(); runOurs(); } else { runOurs(); runTheirs(); }
     }
     const [o, t] = [median(ours), median(theirs)];
-    console.log(`${what}: gelthaven ${fmt(o)} ${unit}, nginx ${fmt(t)} ${unit}, ratio ${fmt(o / t, 2)} (target >= 1.0)`);
+    const rounds = ours.map((x, i) => fmt(x / theirs[i], 2)).join(' ');
+    console.log(`${what}: gelthaven ${fmt(o)} ${unit}, nginx ${fmt(t)} ${unit}, ratio ${fmt(o / t, 2)} ` +
+      `(target >= 1.0; by round ${rounds})`);
   }
 
   const before = await medianRequestMs(PORT);
@@ -162,7 +170,7 @@ try {
   const during = await medianRequestMs(PORT);
   idle.forEach((s) => s.destroy());
   console.log(`new request: ${fmt(before, 2)} ms alone, ${fmt(during, 2)} ms with 200 idle keep-alive connections held (ratio ${fmt(during / before, 2)})`);
-  console.log(`resident memory after the runs: ${fmt(rssMb(gelt.pid))} MB`);
+  console.log(`resident memory after the runs: ${fmt(rssMb(gelt.pid))} MB; load average ${loadAverage()}`);
 } finally {
   gelt.kill('SIGKILL');
   nginx.child.kill('SIGTERM');

@@ -1,22 +1,9 @@
 // Candidate browser paths for Windows and Linux.
 #include "browser_candidates.hpp"
 
-namespace gh {
+#include "windows_path.hpp"
 
-std::string windowsJoin(std::string_view root, std::string_view relative) {
-  std::string joined;
-  auto add = [&joined](std::string_view part) {
-    for (char c : part) {
-      char s = c == '/' ? '\\' : c;
-      if (s == '\\' && !joined.empty() && joined.back() == '\\') continue;
-      joined.push_back(s);
-    }
-  };
-  add(root);
-  if (!joined.empty() && joined.back() != '\\') joined.push_back('\\');
-  add(relative);
-  return joined;
-}
+namespace gh {
 
 std::vector<std::string> windowsBrowserCandidates(const EnvLookup& env) {
   static constexpr const char* kRoots[] = {"ProgramFiles(x86)", "ProgramFiles", "LOCALAPPDATA"};

@@ -14,9 +14,6 @@ using EnvLookup = std::function<std::string(const char* name)>;
 // empty gives nothing), the Edge, Chrome and Brave programs in that order: up to nine paths.
 std::vector<std::string> windowsBrowserCandidates(const EnvLookup& env);
 
-// Joins a Windows root and a relative path with one backslash, cleaning doubled and forward separators.
-std::string windowsJoin(std::string_view root, std::string_view relative);
-
 // Linux: chromium, chromium-browser, google-chrome, google-chrome-stable, microsoft-edge, brave-browser in that
 // order, each in every absolute folder of the search path and then at its usual install places.
 std::vector<std::string> posixBrowserCandidates(std::string_view searchPath);

@@ -1,5 +1,6 @@
-// The HTTP/1.1 server over the loopback listener: every connection served concurrently, keep-alive,
-// a 10-second allowance for each request's header, every request answered by the caching wrapper.
+// The HTTP/1.1 server over the loopback listener: every connection served concurrently on one event loop per
+// core, keep-alive, a 10-second allowance for each request's header, every request answered by the caching
+// wrapper.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ class HttpServer {
 
   virtual ~HttpServer() = default;
   virtual std::uint16_t port() const = 0;
-  // Starts the server's threads and returns at once; they serve until the process ends.
+  // Starts the server's threads and returns at once; they serve until the process ends. When a connection cannot
+  // be accepted (no descriptors left, say), accepting pauses briefly while the open connections are served on.
   virtual void serveInBackground() = 0;
 };
 

@@ -16,7 +16,10 @@ namespace {
 
 #define GH_KEEP_OPEN "\n\nKeep this box open while you play. Click OK when you are done to close the game."
 const char* const kTextOpenInBrowser = "The game is open in your web browser." GH_KEEP_OPEN;
-const char* const kTextOpen = "The game is open." GH_KEEP_OPEN;
+// The browser may have handed the window to a copy of itself already running, or may have failed to show one
+// at all (no display): the box says which address to open in case no window appeared.
+const char* const kTextOpen =
+    "The game is open.\n\nIf no game window appeared, open http://127.0.0.1:47826/ in your web browser." GH_KEEP_OPEN;
 const char* const kTextOpenByHand =
     "Open http://127.0.0.1:47826/ in your web browser to play." GH_KEEP_OPEN;
 #undef GH_KEEP_OPEN

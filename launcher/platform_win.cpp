@@ -8,6 +8,7 @@
 #include "browser_candidates.hpp"
 #include "platform.hpp"
 #include "windows_command_line.hpp"
+#include "windows_path.hpp"
 
 namespace gh {
 namespace {

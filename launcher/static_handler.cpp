@@ -17,6 +17,16 @@ Reply textReply(unsigned status, std::string_view text) {
   return reply;
 }
 
+Reply wholeFileReply(const TreeFile& file) {
+  Reply reply;
+  reply.contentType = contentTypeFor(file.path);
+  reply.acceptRanges = true;
+  reply.contentLength = file.bytes.size();
+  reply.body = file.bytes;
+  reply.wholeFile = &file;
+  return reply;
+}
+
 Reply serveStatic(const Request& request, const Tree& tree, std::string_view etag) {
   const bool head = request.method == "HEAD";
   if (!head && request.method != "GET") {
@@ -24,37 +34,37 @@ Reply serveStatic(const Request& request, const Tree& tree, std::string_view eta
     reply.allow = "GET, HEAD";
     return reply;
   }
-  std::optional<std::string> path = treePathFor(request.target);
-  if (!path) return textReply(400, "Bad request\n");
-  const TreeFile* file = tree.find(*path);
+  // One path buffer per serving thread, so that once it has grown a request costs no allocation.
+  thread_local std::string path;
+  if (!treePathFor(request.target, path)) return textReply(400, "Bad request\n");
+  const TreeFile* file = tree.find(path);
   if (!file) return textReply(404, "Not found\n");
 
-  Reply reply;
   if (request.ifNoneMatch && noneMatchHits(request.ifNoneMatchAll, etag)) {
+    Reply reply;
     reply.status = 304;
     return reply;
   }
-  reply.contentType = contentTypeFor(file->path);
-  reply.acceptRanges = true;
-  std::span<const char> bytes = file->bytes;
-  const std::uint64_t size = bytes.size();
-
+  const std::uint64_t size = file->bytes.size();
   RangeAnswer range;
   if (request.range && (!request.ifRange || ifRangeHolds(*request.ifRange, etag))) {
     range = rangeFor(*request.range, size);
   }
+  Reply reply;
   if (range.kind == RangeKind::Unsatisfiable) {
     reply = textReply(416, "Range not satisfiable\n");
     reply.contentRange = "bytes */" + std::to_string(size);
   } else if (range.kind == RangeKind::Part) {
     reply.status = 206;
+    reply.contentType = contentTypeFor(file->path);
+    reply.acceptRanges = true;
     reply.contentRange = "bytes " + std::to_string(range.first) + "-" + std::to_string(range.last) + "/" +
                          std::to_string(size);
-    reply.body = bytes.subspan(range.first, range.last - range.first + 1);
+    reply.body = file->bytes.subspan(range.first, range.last - range.first + 1);
+    reply.contentLength = reply.body.size();
   } else {
-    reply.body = bytes;
+    reply = wholeFileReply(*file);
   }
-  reply.contentLength = reply.body.size();
   if (head) reply.body = {};
   return reply;
 }

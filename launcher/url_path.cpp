@@ -11,24 +11,24 @@ int hexValue(char c) {
   return -1;
 }
 
-// Percent-decodes once; no value for a malformed escape or an encoded '/' (which would change the segments).
-std::optional<std::string> percentDecode(std::string_view raw) {
-  std::string out;
-  out.reserve(raw.size());
+// Percent-decodes once into `out`; false for a malformed escape or an encoded '/' (which would change the
+// segments).
+bool percentDecode(std::string_view raw, std::string& out) {
+  out.clear();
   for (std::size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] != '%') {
       out.push_back(raw[i]);
       continue;
     }
-    if (i + 2 >= raw.size()) return std::nullopt;
+    if (i + 2 >= raw.size()) return false;
     int hi = hexValue(raw[i + 1]), lo = hexValue(raw[i + 2]);
-    if (hi < 0 || lo < 0) return std::nullopt;
+    if (hi < 0 || lo < 0) return false;
     char c = static_cast<char>(hi * 16 + lo);
-    if (c == '/') return std::nullopt;
+    if (c == '/') return false;
     out.push_back(c);
     i += 2;
   }
-  return out;
+  return true;
 }
 
 bool hasDotSegment(std::string_view path) {
@@ -44,15 +44,14 @@ bool hasDotSegment(std::string_view path) {
 
 }  // namespace
 
-std::optional<std::string> treePathFor(std::string_view target) {
+bool treePathFor(std::string_view target, std::string& path) {
   std::string_view raw = target.substr(0, target.find('?'));
-  if (raw.empty() || raw.front() != '/') return std::nullopt;
-  std::optional<std::string> path = percentDecode(raw.substr(1));
-  if (!path || path->size() > kMaxPathLength) return std::nullopt;
-  if (path->find('\\') != std::string::npos || path->find('\0') != std::string::npos) return std::nullopt;
-  if (hasDotSegment(*path)) return std::nullopt;
-  if (path->empty()) return std::string("index.html");
-  return path;
+  if (raw.empty() || raw.front() != '/') return false;
+  if (!percentDecode(raw.substr(1), path) || path.size() > kMaxPathLength) return false;
+  if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+  if (hasDotSegment(path)) return false;
+  if (path.empty()) path = "index.html";
+  return true;
 }
 
 }  // namespace gh

@@ -138,6 +138,62 @@ test('serves the staged tree with one entity tag and the caching headers', { ski
   }
 });
 
+// The share of `samples` looks, spread over `ms`, at which some thread of the process was running or waiting to run
+// (a thread that spins is always one or the other, however busy the machine is).
+async function busyShare(pid, ms = 1000, samples = 50) {
+  let busy = 0;
+  for (let i = 0; i < samples; i++) {
+    const states = fs.readdirSync(`/proc/${pid}/task`).map((task) => {
+      const stat = fs.readFileSync(`/proc/${pid}/task/${task}/stat`, 'utf8');
+      return stat[stat.lastIndexOf(') ') + 2];
+    });
+    if (states.includes('R')) busy++;
+    await new Promise((r) => setTimeout(r, ms / samples));
+  }
+  return busy / samples;
+}
+
+test('with no descriptors left, accepting pauses instead of spinning and open connections are served on', { skip }, async () => {
+  const server = start(['--serve-only']);
+  const idle = [];
+  try {
+    await waitForPort(PORT);
+    const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+    assert.equal((await request(PORT, '/', { agent })).status, 200);
+    // Room for a few more descriptors only, then far more connections than that: the rest wait to be accepted.
+    const open = fs.readdirSync(`/proc/${server.pid}/fd`).length;
+    const limit = spawnSync('prlimit', [`--pid=${server.pid}`, `--nofile=${open + 8}:${open + 8}`]);
+    assert.equal(limit.status, 0, String(limit.stderr));
+    for (let i = 0; i < 40; i++) {
+      idle.push(await new Promise((resolve, reject) => {
+        const s = net.connect(PORT, '127.0.0.1', () => resolve(s));
+        s.on('error', reject);
+      }));
+    }
+    const end = Date.now() + 10000;
+    while (fs.readdirSync(`/proc/${server.pid}/fd`).length < open + 8) {
+      assert.ok(Date.now() < end, 'the server never ran out of descriptors');
+      await new Promise((r) => setTimeout(r, 25));
+    }
+
+    assert.ok(await busyShare(server.pid) < 0.5, 'the server spins while it cannot accept');
+    const page = await request(PORT, '/', { agent });
+    assert.equal(page.status, 200);
+    assert.equal(page.socket, (await request(PORT, '/', { agent })).socket, 'on the connection already open');
+
+    // Descriptors come free again: new connections are accepted.
+    idle.forEach((s) => s.destroy());
+    agent.destroy();
+    assert.equal((await request(PORT, '/')).status, 200);
+    assert.equal(server.exitCode, null);
+  } finally {
+    idle.forEach((s) => s.destroy());
+    server.kill('SIGKILL');
+    await exited(server);
+    await waitForPortFree(PORT);
+  }
+});
+
 test('a second start opens nothing onto a port held by another program', { skip }, async () => {
   const other = http.createServer((req, res) => res.end('someone else'));
   await new Promise((r) => other.listen(PORT, '127.0.0.1', r));
@@ -152,9 +208,10 @@ test('a second start opens nothing onto a port held by another program', { skip 
   }
 });
 
-test('a browser that ends at once leaves the game served behind a box', { skip }, async () => {
+test('a browser that ends at once leaves the game served behind a box that gives the address', { skip }, async () => {
   const child = start([]);
   await untilStderr(child, 'The game is open.');
+  await untilStderr(child, 'open http://127.0.0.1:47826/ in your web browser');
   assert.equal((await browserRuns(1)).length, 1);
   assert.equal((await request(PORT, '/')).status, 200);
   child.kill('SIGTERM');

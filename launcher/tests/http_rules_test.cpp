@@ -53,7 +53,12 @@ TEST(TreePath, CleansOrRefuses) {
       {"/" + std::string(kMaxPathLength, 'a'), std::string(kMaxPathLength, 'a')},
       {"/" + std::string(kMaxPathLength + 1, 'a'), refused},
   };
-  for (const Case& c : cases) EXPECT_EQ(treePathFor(c.target), c.path) << c.target;
+  for (const Case& c : cases) {
+    std::string path = "left from before";
+    std::optional<std::string> found;
+    if (treePathFor(c.target, path)) found = path;
+    EXPECT_EQ(found, c.path) << c.target;
+  }
 }
 
 TEST(ByteRange, ReadsOneRangeAgainstTheSize) {

@@ -8,6 +8,7 @@
 
 #include "launcher.hpp"
 #include "start_up.hpp"
+#include "windows_path.hpp"
 
 namespace gh {
 namespace {
@@ -39,7 +40,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> browserCandidates() override { return candidates; }
   bool exists(const std::string& path) override { return existing.count(path) > 0; }
   std::string dataRoot() override { return root; }
-  std::string joinPath(const std::string& a, const std::string& b) override { return a + "\\" + b; }
+  std::string joinPath(const std::string& a, const std::string& b) override { return windowsJoin(a, b); }
   void makeFolders(const std::string& path) override { madeFolders.push_back(path); }
   std::optional<Child> start(const std::string& program, const std::vector<std::string>& args) override {
     starts.push_back({program, args});
@@ -95,10 +96,20 @@ TEST(Launcher, StartsTheFirstExistingCandidateWithTheElevenSwitches) {
   EXPECT_EQ(p.starts.back().program, "/b/edge");
 }
 
-TEST(Launcher, ProfileIsRelativeWithoutARoot) {
-  FakePlatform p;
-  p.root = "";
-  EXPECT_EQ(dataDir(p), "Gelthaven\\window");
+TEST(Launcher, ProfileUnderTheRootAsItIsWrittenOrRelativeWithoutOne) {
+  struct Case {
+    std::string root, profile;
+  } cases[] = {
+      {"", "Gelthaven\\window"},
+      {"\\\\server\\share\\Users\\A\\AppData\\Local", "\\\\server\\share\\Users\\A\\AppData\\Local\\Gelthaven\\window"},
+      {"C:\\Users\\A\\..\\B\\.\\AppData\\Local\\", "C:\\Users\\B\\AppData\\Local\\Gelthaven\\window"},
+  };
+  for (const Case& c : cases) {
+    FakePlatform p;
+    p.root = c.root;
+    EXPECT_EQ(dataDir(p), c.profile);
+    EXPECT_EQ(p.madeFolders, std::vector<std::string>{c.profile});
+  }
 }
 
 TEST(Launcher, QuickExitOfTheBrowserHoldsTheServerWithABox) {
@@ -120,7 +131,8 @@ TEST(Launcher, QuickExitOfTheBrowserHoldsTheServerWithABox) {
     if (c.box) {
       ASSERT_EQ(p.boxes.size(), 1u) << c.runsNs;
       EXPECT_EQ(p.boxes[0].first,
-                "The game is open.\n\nKeep this box open while you play. Click OK when you are done to close the game.");
+                "The game is open.\n\nIf no game window appeared, open http://127.0.0.1:47826/ in your web browser."
+                "\n\nKeep this box open while you play. Click OK when you are done to close the game.");
       EXPECT_EQ(p.boxes[0].second, 64u);
     } else {
       EXPECT_TRUE(p.boxes.empty()) << c.runsNs;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "caching_wrapper.hpp"
+#include "reply_head.hpp"
 
 namespace gh {
 namespace {
@@ -34,7 +35,7 @@ Sent send(std::string_view method, std::string_view target, std::optional<std::s
   request.method = method;
   request.target = target;
   request.ifNoneMatch = ifNoneMatch;
-  if (ifNoneMatch) request.ifNoneMatchAll = std::string(*ifNoneMatch);
+  if (ifNoneMatch) request.ifNoneMatchAll = *ifNoneMatch;
   request.range = range;
   request.ifRange = ifRange;
   Sent sent{serveWithCaching(request, fixture(), kTag), {}};
@@ -137,6 +138,24 @@ TEST(Serving, IfRangeNeedsTheStrongTag) {
   EXPECT_EQ(send("GET", "/assets/film/f.mp4", {}, "bytes=2-5", weak).reply.status, 200u);
   // A stale If-Range also keeps an unsatisfiable range from answering 416.
   EXPECT_EQ(send("GET", "/assets/film/f.mp4", {}, "bytes=50-", "\"old\"").reply.status, 200u);
+}
+
+TEST(Serving, WholeFileHeadsMadeOnceAreTheHeadsOfTheirReplies) {
+  const WholeFileHeads heads(fixture(), kTag);
+  for (const TreeFile& file : fixture().files()) {
+    for (const char* method : {"GET", "HEAD"}) {
+      Reply reply = send(method, "/" + std::string(file.path)).reply;
+      ASSERT_EQ(reply.wholeFile, &file) << method << " " << file.path;
+      std::string formatted;
+      formatReplyFields(reply, formatted);
+      EXPECT_EQ(heads.fieldsFor(file), formatted) << method << " " << file.path;
+    }
+  }
+  // Only whole-file answers share a head.
+  for (const Sent& s : {send("GET", "/", kTag), send("GET", "/", "W/" + std::string(kTag)), send("GET", "/missing"),
+                        send("GET", "/assets/film/f.mp4", {}, "bytes=2-5"), send("GET", "/assets/film/f.mp4", {}, "bytes=99-")}) {
+    EXPECT_EQ(s.reply.wholeFile, nullptr) << s.reply.status;
+  }
 }
 
 }  // namespace
