@@ -4,12 +4,14 @@
 // percentile per level beside the 16.7 ms budget of a 60 Hz display (targets: median < 4 ms, p99 < 10 ms).
 // Each level runs several times and the quietest run counts, since other work on a shared machine lands
 // in single frames; the load average is printed beside the figures.
-// Usage: node bench/level-frame.mjs [runs]   (after ./scripts/build; GH_BUILD=<dir> picks another staged tree)
+// Usage: node bench/level-frame.mjs [runs] [row …]   (rows by name, e.g. 1-5 fight; all when none are given;
+// after ./scripts/build; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 import { serveLevelPage } from '../tests/render-harness.mjs';
 
 const RUNS = Number(process.argv[2]) || 3;
+const ONLY = process.argv.slice(3);
 const BUDGET = 1000 / 60;
 const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
 
@@ -26,7 +28,7 @@ try {
   // Every level carried across, then the castle's boss fight (its stage of fire, lightning and particles).
   const rows = [...names.map((name, i) => ({ name, run: (frames) => page.evaluate(([idx, n]) => GHR.play(idx, n), [i, frames]) })),
     { name: 'fight', run: (frames) => page.evaluate((n) => GHR.fight(n), frames || 600) }];
-  for (const { name, run } of rows) {
+  for (const { name, run } of rows.filter((r) => !ONLY.length || ONLY.includes(r.name))) {
     await run(30); // warm-up: fonts, pictures, first chunks
     let best = null;
     for (let r = 0; r < RUNS; r++) {

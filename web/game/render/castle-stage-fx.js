@@ -126,15 +126,18 @@ export function drawFightWorld(c, d, cam, t) {
 
 // ---- Screen overlays ----
 
+// The red edge is a smooth fade, so it is made once per screen size at a quarter of the device resolution
+// and stretched.
+const EDGE_RES = 0.25;
 let edge = null; // {w, h, canvas}
 function redEdge() {
   if (edge && edge.w === W && edge.h === H) return edge.canvas;
-  const canvas = mk(W, H), g = canvas.getContext('2d');
-  const grad = g.createRadialGradient(W / 2, H / 2, 0.3 * Math.min(W, H), W / 2, H / 2, 0.75 * Math.max(W, H));
+  const w = Math.ceil(W * EDGE_RES), h = Math.ceil(H * EDGE_RES), canvas = mk(w, h), g = canvas.getContext('2d');
+  const grad = g.createRadialGradient(w / 2, h / 2, 0.3 * Math.min(w, h), w / 2, h / 2, 0.75 * Math.max(w, h));
   grad.addColorStop(0, 'rgba(90,0,0,0)');
   grad.addColorStop(1, 'rgba(90,0,0,0.55)');
   g.fillStyle = grad;
-  g.fillRect(0, 0, W, H);
+  g.fillRect(0, 0, w, h);
   edge = { w: W, h: H, canvas };
   return canvas;
 }
@@ -145,7 +148,7 @@ export function drawFightOverlay(c, d, vw, vh) {
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = Math.min(1, d.red);
-    c.drawImage(redEdge(), 0, 0);
+    c.drawImage(redEdge(), 0, 0, W, H);
     c.restore();
   }
   if (d.flash > 0) {

@@ -303,7 +303,7 @@ function fireWalls(c, d, t) {
         c.save();
         c.translate(x, BRIDGE_TOP);
         if (i % 2) c.scale(-1, 1);
-        c.drawImage(scaled(flame, w * SC, h * SC), -w / 2, -h, w, h);
+        c.drawImage(flame, -w / 2, -h, w, h); // a small picture: drawn as it is
         c.restore();
       }
     }
