@@ -48,9 +48,12 @@ try {
   const { page, context } = await openPage(browser, server.url, size);
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 120000 });
   await page.evaluate(() => { GH.loadLevel(0); GH.go('level'); GH.enterClassroom(); });
-  await page.waitForFunction(async () => {
-    const m = await import(new URL('js/yeshiva/class.js?v=19', document.baseURI).href);
-    const s = m.classState();
+  await page.waitForSelector('#yclass canvas', { timeout: 600000 });
+  await page.evaluate(async () => {
+    window.classModule = await import(new URL('js/yeshiva/class.js?v=19', document.baseURI).href);
+  });
+  await page.waitForFunction(() => {
+    const s = window.classModule.classState();
     return s && s.boys && !s.auto;
   }, null, { timeout: 600000, polling: 500 });
   const room = median(await intervals(page, FRAMES));
