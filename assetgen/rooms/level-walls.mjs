@@ -110,13 +110,24 @@ export function simcha(f) {
   }
   for (let x = -100; x < w; x += 320) T.stringLights(ctx, x, 24, x + 320, 24, 70, { seed: `simcha-l-${x}` });
   const r = kit.seeded('simcha');
+  // round tables laid for the feast, a chair at each side, a candle and flowers in the middle
   for (let x = 60; x < w; x += 240) {
-    const tx = x + r.range(-20, 20), ty = fy - 6;
-    shape(ctx, ellipse(tx, ty - 70, 90, 16), { fill: '#fbf4e6', shadow: '#e0d2b8', depth: 3, width: 2.5 });
-    shape(ctx, poly([[tx - 88, ty - 70], [tx + 88, ty - 70], [tx + 80, ty], [tx - 80, ty]]), { fill: '#fbf4e6', shadow: '#e0d2b8', highlight: true, depth: 6, width: 2.5 });
-    shape(ctx, rect(tx - 4, ty - 110, 8, 36, 2), { fill: C.candle, shadow: C.wax, depth: 2, width: 2 });
-    kit.flame(ctx, tx, ty - 110, 14, { width: 1.2 });
-    glow(ctx, tx, ty - 116, 60, '#ffd98a', 0.5);
+    const tx = x + r.range(-20, 20), ty = fy - 4, top = ty - 58;
+    for (const side of [-1, 1]) {
+      shape(ctx, rect(tx + side * 96 - 14, top - 44, 28, 48, 6), { fill: C.gold, shadow: C.goldDeep, highlight: true, depth: 3, width: 2.5 });
+      inkLine(ctx, [[tx + side * 96 - 10, top + 4], [tx + side * 96 - 10, ty]], C.goldDeep, 4, C.ink, 1.5);
+      inkLine(ctx, [[tx + side * 96 + 10, top + 4], [tx + side * 96 + 10, ty]], C.goldDeep, 4, C.ink, 1.5);
+    }
+    inkLine(ctx, [[tx, top + 20], [tx, ty]], C.woodDeep, 10, C.ink, 2);
+    shape(ctx, ellipse(tx, ty, 40, 6), { fill: C.woodDeep, shadow: false, width: 2 });
+    const cloth = poly([[tx - 84, top], [tx + 84, top], [tx + 78, top + 30], [tx + 52, top + 26], [tx + 26, top + 32], [tx, top + 26], [tx - 26, top + 32], [tx - 52, top + 26], [tx - 78, top + 30]], 0.4);
+    shape(ctx, cloth, { fill: '#fbf4e6', shadow: '#e0d2b8', highlight: true, depth: 4, width: 2.5 });
+    shape(ctx, ellipse(tx, top, 84, 13), { fill: '#fffaf0', shadow: '#e8dcc4', depth: 2, width: 2.5 });
+    for (const dx of [-50, 50]) shape(ctx, ellipse(tx + dx, top, 14, 4), { fill: C.white, shadow: C.silver, depth: 1, width: 1.5 });
+    for (const [dx, col] of [[-12, C.red], [0, C.pink], [12, C.gold]]) shape(ctx, ellipse(tx + dx, top - 16, 7), { fill: col, shadow: false, width: 1.5 });
+    shape(ctx, rect(tx + 26, top - 34, 7, 30, 2), { fill: C.candle, shadow: C.wax, depth: 2, width: 1.5 });
+    kit.flame(ctx, tx + 29.5, top - 34, 12, { width: 1.2 });
+    glow(ctx, tx + 29.5, top - 40, 60, '#ffd98a', 0.5);
   }
   I.planks(ctx, w, fy, h, '#8a5e36', { seed: 'simcha' });
   I.warmth(ctx, w, h, { alpha: 0.18 });
@@ -163,12 +174,15 @@ export function sedra(f) {
     ctx.restore();
   }
   glow(ctx, w * 0.5, horizon, 420, '#ffd080', 0.5);
-  // the far shore: a dark tree line standing on the horizon
-  const r = kit.seeded('sedra-shore'), shore = kit.newPath();
-  shore.moveTo(-10, horizon);
-  for (let x = -10; x <= w + 20; x += 20) shore.lineTo(x, horizon - 14 - r.range(0, 30) - (x % 200 < 60 ? 26 : 0));
-  shore.lineTo(w + 20, horizon); shore.closePath();
-  shape(ctx, shore, { fill: '#2a1e3a', shadow: false, width: 2 });
+  // the far shore: a soft line of dark treetops standing on the horizon, a little house with a lit window
+  const r = kit.seeded('sedra-shore'), tops = [[-20, horizon + 2]];
+  for (let x = -20; x <= w + 40; x += r.range(30, 60)) tops.push([x, horizon - 10 - r.range(4, 26) - (Math.sin(x / 260) + 1) * 10]);
+  tops.push([w + 40, horizon + 2]);
+  shape(ctx, poly(tops, 1), { fill: '#2a1e3a', shadow: false, width: 2 });
+  shape(ctx, rect(w * 0.78, horizon - 34, 40, 32, 2), { fill: '#3a2a4a', shadow: false, width: 2 });
+  shape(ctx, poly([[w * 0.78 - 6, horizon - 34], [w * 0.78 + 20, horizon - 50], [w * 0.78 + 46, horizon - 34]]), { fill: '#2a1e3a', shadow: false, width: 2 });
+  glow(ctx, w * 0.78 + 20, horizon - 20, 20, '#ffd070', 0.8);
+  ctx.fillStyle = '#ffd070'; ctx.fillRect(w * 0.78 + 14, horizon - 26, 10, 10);
   // the water from the horizon down, with the sun's glitter from the horizon to its end line
   const water = ctx.createLinearGradient(0, horizon, 0, h);
   water.addColorStop(0, '#c86a6a'); water.addColorStop(0.4, '#6a3a6a'); water.addColorStop(1, '#2a1a3a');
