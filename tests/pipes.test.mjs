@@ -11,6 +11,7 @@ import { levelStep } from '../web/game/world/step.js';
 import { setForm } from '../web/game/actors/player-forms.js';
 import { MINI } from '../web/game/actors/player-consts.js';
 import { plugPipes } from '../web/game/world/plug-pipes.js';
+import { GH } from '../web/game/core/debug.js';
 import { save } from '../web/game/flow/save.js';
 import { COINSESS } from '../web/game/state.js';
 
@@ -151,4 +152,15 @@ test('a sideways pipe: walking into its mouth holding right, and walking back ou
   assert.equal(P.x, 16 * side.x - P.w - 2, 'just outside the mouth');
   assert.equal(P.y + P.h, 16 * (side.y + 2));
   assert.equal(P.face, -1);
+});
+
+test('warpTo: into any room, from a room by way of its level, coming back at column 116', () => {
+  GH.warpTo('den');
+  assert.equal(LV.room, 'den');
+  GH.warpTo('nook');
+  assert.deepEqual([LV.room, game.stash.LV.room, game.stash.ent.id, game.stash.ent.x, !!game.roomCache.den], ['nook', undefined, 'm2', 116, true]);
+  until(() => !game.pipe);
+  downPipe(LV.pipes.find((p) => p.exit).x);
+  assert.equal(LV.room, undefined);
+  assert.equal(P.x + P.w / 2, 16 * 117);
 });

@@ -1,6 +1,7 @@
 // Plugs the pipes into the player's update and the level step, and gives the debug handle its warps:
-// warp(p) through any pipe record, and warpTo(id) into room id, returning to the pipe "m2" at column 116.
-import { LV, P } from '../state.js';
+// warp(p) through any pipe record, and warpTo(id) into room id (from a room: by way of its level),
+// returning to the pipe "m2" at column 116.
+import { LV, P, game } from '../state.js';
 import { GH } from '../core/debug.js';
 import { LINKS } from '../actors/links.js';
 import { PLUGS } from './plugs.js';
@@ -21,5 +22,9 @@ export function plugPipes() {
   LINKS.checkPipes = checkPipes;
   PLUGS.pipeStep = pipeStep;
   GH.warp = (p) => warp(p);
-  GH.warpTo = (id) => { if (LV && P && !LV.room) warp(returnPipe(id)); };
+  GH.warpTo = (id) => {
+    if (!LV || !P) return;
+    if (game.stash) warp(LV.pipes.find((p) => p.exit)); // out of the room first, straight back to the level
+    warp(returnPipe(id));
+  };
 }
