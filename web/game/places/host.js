@@ -57,6 +57,7 @@ export function placeOptions(row, onExit, extra = {}) {
 // Hands the player over to place `name` (a row of PLACES); extra fields go into the options record.
 export function enterPlace(name, extra = {}) {
   const row = PLACES[name];
+  if (Object.values(PLACES).some((r) => r.scene === scene)) return; // a place is open already
   callHook(name, 'enter');
   stopMusic();
   go(row.scene);

@@ -86,7 +86,7 @@ test('a module that fails to load or throws in its open entry is logged, left an
   }
 });
 
-test('the pool gets its arrival mode; the leave callback of a place not open does nothing', async () => {
+test('the pool gets its arrival mode; entering or leaving another place meanwhile does nothing', async () => {
   let opts = null;
   fakeModule({ openPool: (o) => { opts = o; } });
   enterPool('gate');
@@ -94,8 +94,11 @@ test('the pool gets its arrival mode; the leave callback of a place not open doe
   assert.equal(opts.mode, 'gate');
   log.length = 0;
   leaveClassroom();
+  enterClassroom();
+  await tick();
   assert.equal(S.scene, 'pool');
   assert.deepEqual(log, []);
+  assert.equal(imports.length, 1);
 });
 
 test('holding both shoulders leaves after 3 s of wall clock once, and not again while still held', async () => {
