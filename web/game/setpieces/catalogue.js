@@ -14,3 +14,8 @@ import './swings.js';
 import './dance.js';
 import './tiblo.js';
 import './gallery.js';
+import './paint.js';
+import './hostess.js';
+import './king.js';
+import './copier.js';
+import './band.js';
