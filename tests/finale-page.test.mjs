@@ -18,15 +18,33 @@ after(async () => { await browser?.close(); await server?.close(); });
 
 const playing = (page) => page.waitForFunction(() => window.GH && GH.finale && GH.finale().phase === 'playing', null, { timeout: 40000 });
 
-// Starts the film at film clock F (no tap) and waits until it plays.
+// The title first, with the flight's tiles loading as from the last boss fight on, then the film.
+async function openFilm(size) {
+  const opened = await openPage(browser, server.url, size);
+  const { page } = opened;
+  await page.waitForFunction(() => window.GH && GH.scene === 'title', null, { timeout: 20000 });
+  await page.evaluate(() => GH.prefetchFinale());
+  await page.waitForFunction(() => GH.finale().flightReady, null, { timeout: 60000, polling: 250 });
+  await page.evaluate(() => GH.startFinale({ t: 0 }));
+  await playing(page);
+  return opened;
+}
+
+// Starts the film at film clock F (no tap), waits until it plays and holds it there.
 async function startAt(page, F, extra = {}) {
   await page.evaluate(([t, o]) => GH.startFinale({ t, ...o }), [F, extra]);
   await page.waitForFunction((t) => { const s = GH.finale(); return s.phase === 'playing' && s.F >= t - 0.01; }, F, { timeout: 40000 });
+  await page.evaluate((t) => GH.finaleModule().hold(t), F);
 }
+// Runs the film's clock on by real seconds at once.
+const step = (page, seconds) => page.evaluate((s) => GH.finaleModule().step(s), seconds);
 
-test('?finale plays over the map tiles; held moments show their scenes; no request is missing', async () => {
-  const { context, page, errors } = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 1280, height: 720 });
-  await playing(page);
+test('?finale plays; with its tiles in, held moments of the flight and after show their scenes; no request is missing', async () => {
+  const plain = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
+  await playing(plain.page);
+  assert.deepEqual(plain.errors, []);
+  await plain.context.close();
+  const { context, page, errors } = await openFilm({ width: 1280, height: 720 });
   const first = await page.evaluate(() => GH.finale());
   assert.equal(first.flight, true, 'the tiles were in time for the flight');
   await page.waitForTimeout(500);
@@ -44,7 +62,9 @@ test('?finale plays over the map tiles; held moments show their scenes; no reque
   ];
   for (const [name, F, layers] of MOMENTS) {
     await page.evaluate((f) => GH.finaleModule().hold(f), F);
-    await page.waitForTimeout(F < 45 ? 1200 : 300); // tiles asked for by this view come in
+    await page.waitForTimeout(300);
+    // The view's own tiles come in (asked for at the queue's front).
+    if (F < 45) await page.waitForFunction(() => { const v = GH.finale().view; return v.tiles > 0 && v.settled === v.tiles; }, null, { timeout: 30000, polling: 200 });
     const shown = await page.evaluate(() => GH.finale().layers);
     for (const l of layers) assert.ok(shown.includes(l), `${name}: ${l} drawn (drew ${shown.join(', ')})`);
     await page.screenshot({ path: path.join(OUT, `${name}.png`) });
@@ -58,20 +78,22 @@ test('the end card: replay starts the film again, continue leads to the end scre
   await playing(page);
   const offset = await page.evaluate(() => GH.finale().offset);
   await startAt(page, END + offset - 0.3);
-  await page.waitForFunction(() => GH.finale().cardShown, null, { timeout: 10000 });
+  await step(page, 0.5);
+  assert.ok(await page.evaluate(() => GH.finale().cardShown));
+  await page.waitForTimeout(2200);
   await page.screenshot({ path: path.join(OUT, 'finale-end-card.png') });
   assert.equal(await page.locator('#finale-totals').count(), 0, 'no totals button outside a finished family game');
   await page.locator('#finale-replay').dispatchEvent('pointerdown');
   const again = await page.evaluate(() => GH.finale());
   assert.ok(again.F < 1 && !again.cardShown && again.phase === 'playing', 'replay starts from the beginning');
   await startAt(page, END + offset - 0.3);
-  await page.waitForFunction(() => GH.finale().cardShown, null, { timeout: 10000 });
+  await step(page, 0.5);
   await page.locator('#finale-continue').dispatchEvent('pointerdown');
   await page.waitForFunction(() => GH.scene === 'ending');
   assert.equal(await page.evaluate(() => GH.finale().open), false);
 
   await startAt(page, END + offset - 0.3, { famTotals: true });
-  await page.waitForFunction(() => GH.finale().cardShown, null, { timeout: 10000 });
+  await step(page, 0.5);
   assert.equal(await page.locator('#finale-totals').count(), 1);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => GH.scene === 'famtotals');
@@ -84,8 +106,11 @@ test('auto-end continues by itself 2.5 s of film clock after the end, with the t
   await playing(page);
   const offset = await page.evaluate(() => GH.finale().offset);
   await startAt(page, END + offset - 0.2, { autoEnd: true, famTotals: true });
-  await page.waitForFunction(() => GH.scene === 'famtotals', null, { timeout: 10000 });
-  assert.equal(await page.locator('#finale-card').count(), 0);
+  await step(page, (0.2 + 2.4) * 1.4 / 1.15); // to the end, then 2.4 s of film clock (after the walk: real / G): still open
+  assert.equal(await page.evaluate(() => GH.finale().open), true);
+  assert.equal(await page.locator('#finale-card').evaluate((e) => e.style.display), 'none', 'no end card');
+  await step(page, 0.2);
+  await page.waitForFunction(() => GH.scene === 'famtotals', null, { timeout: 5000 });
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -94,13 +119,17 @@ test('with the outro song wanted but missing, the film plays its own wind, chord
   const { context, page, errors } = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
   await playing(page);
   await startAt(page, 0, { ownerMusic: true });
+  await step(page, 1.5);
   assert.equal(await page.evaluate(() => GH.finale().deferring), true, 'at first the film waits for the song');
-  await page.waitForFunction(() => !GH.finale().deferring, null, { timeout: 6000 });
+  assert.ok(!(await page.evaluate(() => GH.finale().sounds)).includes('chord'));
+  await step(page, 0.7);
+  assert.equal(await page.evaluate(() => GH.finale().deferring), false, 'a song silent for 2 s is given up');
   const sounds = await page.evaluate(() => GH.finale().sounds);
   assert.ok(sounds.includes('wind') && sounds.includes('chord'), `own music sounds (${sounds.join(', ')})`);
   // 22.2 s of real clock (film clock 11.4) is the first blast's window without a song.
   await startAt(page, 11.4, { ownerMusic: true });
-  await page.waitForFunction(() => GH.finale().sounds.includes('shofar'), null, { timeout: 6000 });
+  await step(page, 0.1);
+  assert.ok((await page.evaluate(() => GH.finale().sounds)).includes('shofar'));
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -91,6 +91,7 @@ export function plugFinale() {
   hooks.startFinale = startFinale;
   hooks.prefetchFinale = prefetchFinale;
   GH.startFinale = (o) => startFinale(o);
+  GH.prefetchFinale = prefetchFinale;
   // What the film reports about itself (its clocks, phase and the sounds it started), once loaded.
   GH.finale = () => (MODS.finaleMod && MODS.finaleMod.status ? MODS.finaleMod.status() : { open: false, scene });
   GH.finaleModule = () => MODS.finaleMod; // hold(F), timeFrames(F, n) for tests and the benchmark

@@ -46,9 +46,9 @@ export const isOpen = () => !!film;
 
 // What a test may read: the clocks, the phase of the film, its sounds.
 export function status() {
-  if (!film) return { open: false };
+  if (!film) return { open: false, flightReady: fly.isReady() };
   const { F, offset, phase, flight, sound, cardShown, music, layers } = film;
-  return { open: true, F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.defer, sounds: sound.log.map((s) => s.name) };
+  return { open: true, flightReady: fly.isReady(), view: fly.viewProgress(), F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.defer, sounds: sound.log.map((s) => s.name) };
 }
 
 function isMobile() {
@@ -67,7 +67,7 @@ function loadFont() {
 export function hold(F) {
   if (!film) return;
   film.held = F == null ? null : +F;
-  if (film.held != null) film.F = film.held;
+  if (film.held != null) { film.F = film.held; film.real = realOf(film.F, film.offset); }
 }
 
 // The cost of n frames from film clock F on (each drawn and flushed), in milliseconds: the benchmark's measure.
@@ -142,6 +142,7 @@ function size(f) {
 
 // Puts the film at film clock F: the real clock follows, and every cue before it counts as passed.
 function startAt(f, F) {
+  f.held = null;
   f.real = realOf(F, f.offset);
   f.F = filmOf(f.real, f.offset);
   f.fired = new Set();
@@ -207,24 +208,35 @@ function frame(f, now) {
   const dt = Math.min(0.05, Math.max(0, (now - f.last) / 1000));
   f.last = now;
   try {
-    if (f.held != null) { f.F = f.held; draw(f); return; }
-    if (f.phase === 'playing' || f.phase === 'card') {
-      f.real += dt;
-      f.F = filmOf(f.real, f.offset);
-      followMusic(f, dt);
-      fireCues(f);
-      shofar(f);
-      const end = T.end + f.offset;
-      if (f.F >= end) {
-        f.ui.showSkip(false);
-        if (f.o.autoEnd) {
-          if (f.endAt == null) f.endAt = f.F;
-          if (f.F - f.endAt >= AUTO_END) { finish(f, f.o.famTotals ? 'totals' : 'continue'); return; }
-        } else if (!f.cardShown) { f.cardShown = true; f.phase = 'card'; f.ui.showCard(CARD_FADE); }
-      }
-    }
-    draw(f);
+    if (f.held != null) f.F = f.held; else advance(f, dt);
+    if (film === f) draw(f);
   } catch (e) { console.error('finale: frame', e); }
+}
+
+// One step of dt real seconds: the clocks, the music rules, the cues, the shofar and the end.
+function advance(f, dt) {
+  if (f.phase !== 'playing' && f.phase !== 'card') return;
+  f.real += dt;
+  f.F = filmOf(f.real, f.offset);
+  followMusic(f, dt);
+  fireCues(f);
+  shofar(f);
+  if (f.F < T.end + f.offset) return;
+  f.ui.showSkip(false);
+  if (f.o.autoEnd) {
+    if (f.endAt == null) f.endAt = f.F;
+    if (f.F - f.endAt >= AUTO_END) finish(f, f.o.famTotals ? 'totals' : 'continue');
+  } else if (!f.cardShown) { f.cardShown = true; f.phase = 'card'; f.ui.showCard(CARD_FADE); }
+}
+
+// Runs the held film on by `seconds` of real clock at once, in frame-sized steps, and holds it there (tests
+// step the clock rather than wait for the page's frames).
+export function step(seconds) {
+  const f = film;
+  if (!f) return;
+  f.held = null;
+  for (let left = seconds; left > 1e-9 && film === f; left -= 0.05) advance(f, Math.min(0.05, left));
+  if (film === f) f.held = f.F;
 }
 
 // The picture at film clock F (held 8 s past the end).

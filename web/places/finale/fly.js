@@ -12,6 +12,13 @@ export { CREDIT, HOME, FLY_END };
 const TILE_URL = 'assets/tiles/', CLOUDS_URL = 'assets/real/earth_clouds_1024.png?v=6';
 const MAX_LOADS = 8, MAX_UPLOADS = 24, MAX_TEXTURES = 320, EVICT = 60, MAX_UP = 10;
 const SLICE_MS = 6;
+
+// Runs fn on the event loop's next turn (a message, not a timer, so nested turns are not slowed down).
+function nextTurn(fn) {
+  const ch = new MessageChannel();
+  ch.port1.onmessage = () => { ch.port1.close(); fn(); };
+  ch.port2.postMessage(0);
+}
 const ICE = [214, 226, 236], HORIZON = [0.74, 0.83, 0.93], SKY = [0.36, 0.56, 0.84];
 
 // ---- the picture cache and its load queue -------------------------------------------------------------
@@ -52,6 +59,10 @@ function request(key, front) {
 }
 
 const isLoaded = (key) => { const e = cache.get(key); return !!(e && e.loaded); };
+
+// The last drawn view's tiles of the offline set and how many of them are settled (loaded or failed).
+let lastView = { tiles: 0, settled: 0 };
+export const viewProgress = () => ({ ...lastView });
 const isSettled = (key) => { const e = cache.get(key); return !!(e && (e.loaded || e.failed)); };
 
 // ---- the earth's clouds, re-laid from latitude rows into a Mercator square ----------------------------
@@ -103,7 +114,7 @@ export function prefetch() {
         return;
       }
     }
-    setTimeout(slice, 0);
+    nextTurn(slice);
   };
   slice();
 }
@@ -409,6 +420,8 @@ export function draw(ctx, W, H, dpr, tau) {
   else {
     const tiles = chooseTiles(cam, psi, cssW, cssH, dpr);
     for (const t of tiles) request(t.key, true);
+    const own = tiles.filter((t) => TILES.has(t.key));
+    lastView = { tiles: own.length, settled: own.filter((t) => isSettled(t.key)).length };
     drawGL(g, W, H, dpr, cam, psi, tiles);
     ctx.drawImage(g.cv, 0, 0, W, H);
   }
