@@ -1,26 +1,28 @@
-// The measured points of the walk-up rooms' cut-outs (hands, seat line, glass line, start button, tray,
-// microphone), read once from the manifest the generator writes beside the pictures. Null until it has
-// loaded or when it cannot be read; the rooms then use their room records' own numbers.
+// The measured points of the rooms' cut-outs (the walk-up rooms' hands, seat line, glass line, start
+// button, tray and microphone; the dip factory's rims, nozzle, press and cargo floor), each manifest read
+// once from beside the pictures. Null until it has loaded or when it cannot be read; the rooms then use
+// their own numbers.
 import { versioned } from '../core/pictures.js';
 
-export const WALKUP_PATH = 'assets/real/rooms/walkup.json';
-let pictures = null;
-let asked = false;
-
-function load() {
-  if (asked || typeof fetch !== 'function') return;
-  asked = true;
-  fetch(versioned(WALKUP_PATH))
-    .then((r) => (r.ok ? r.json() : Promise.reject(new Error(`${WALKUP_PATH}: ${r.status}`))))
-    .then((j) => { pictures = (j && j.pictures) || {}; })
-    .catch((e) => { console.error(e); pictures = {}; });
+// A manifest { pictures: { name: { w, h, ...points } } } at path: get(name) → the record or null;
+// set(json) hands it over directly (tests, the node harness).
+function manifest(path) {
+  let pictures = null, asked = false;
+  const load = () => {
+    if (asked || typeof fetch !== 'function') return;
+    asked = true;
+    fetch(versioned(path))
+      .then((r) => (r.ok ? r.json() : Promise.reject(new Error(`${path}: ${r.status}`))))
+      .then((j) => { pictures = (j && j.pictures) || {}; })
+      .catch((e) => { console.error(e); pictures = {}; });
+  };
+  return {
+    get: (name) => { load(); return (pictures && pictures[name]) || null; },
+    set: (j) => { pictures = (j && j.pictures) || {}; asked = true; },
+  };
 }
 
-// The points of the picture `name` (e.g. 'copyroom/copier'): { w, h, ...points }, or null.
-export function walkupPoints(name) {
-  load();
-  return (pictures && pictures[name]) || null;
-}
-
-// Tests and the node harness hand the manifest over directly.
-export function setWalkupPoints(j) { pictures = (j && j.pictures) || {}; asked = true; }
+export const WALKUP = manifest('assets/real/rooms/walkup.json');
+export const DIPS_POINTS = manifest('assets/real/rooms/dips.json');
+export const walkupPoints = WALKUP.get;
+export const setWalkupPoints = WALKUP.set;
