@@ -29,8 +29,8 @@ export const bannerAlpha = (t) => Math.max(0, t < 0.3 ? t / 0.3 : t < 2.5 ? 1 : 
 // The MEGA bar's colour: gold, blinking white eight times a second in the last 2.5 s.
 export const megaColour = (left) => (left < 2.5 && Math.floor(8 * left) % 2 === 1 ? '#ffffff' : '#ffc83a');
 
-// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign, state, banner, pipe, mega, megaFull,
-//     bossDoneT, now}
+// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign, signKeys (the keyboard's keys for
+//     the sign, or ''), state, banner, pipe, mega, megaFull, bossDoneT, now}
 export function drawHUD(c, s) {
   counterBox(c, 8, 4, 66, 20);
   if (drawable(s.portrait)) {
@@ -50,9 +50,10 @@ export function drawHUD(c, s) {
 
   if (s.sign && s.state === 'play') {
     const w = Math.min(s.vw - 40, 230);
-    panel((s.vw - w) / 2, 30, w, 38, 8, c);
+    panel((s.vw - w) / 2, 30, w, s.signKeys ? 50 : 38, 8, c);
     txt(s.sign.yi || '', s.vw / 2, 43, 10, '#ffe27a', 'center', {}, c);
     txt(s.sign.en || '', s.vw / 2, 58, 8, '#fff', 'center', { weight: 500 }, c);
+    if (s.signKeys) txt(s.signKeys, s.vw / 2, 70, 7, '#bfe3ff', 'center', { weight: 500 }, c);
   }
 
   if (s.banner && !s.pipe) {

@@ -41,7 +41,7 @@ export function plugFlow() {
     settings: settingsScene, remap: remapScene, gameover: gameoverScene, ending: endingScene, map: mapScene,
   });
   // Playing a level: fixed steps of the level runtime, one drawn frame per display frame.
-  if (!SCENES.level) SCENES.level = { update: levelStep, draw: renderLevel };
+  if (!SCENES.level) SCENES.level = { update: levelStep, draw: () => renderLevel() };
 
   ENT_KINDS.flag = { make: makeFlag, update: poleUpdate };
   ENT_KINDS.gate = { make: makeGate };

@@ -19,6 +19,7 @@ import { drawable } from './drawers.js';
 import { drawHUD } from '../flow/hud.js';
 import { isSurface } from '../../levels/tiles.js';
 import { hudFeed } from '../flow/hud-feed.js';
+import { drawPits } from './pits.js';
 
 // Drawers owned by other parts, each called with the context in the named space:
 // world (camera applied, world units) or screen (virtual units).
@@ -69,7 +70,8 @@ function snackPic(place) {
   return drawable(img) ? img : null;
 }
 
-export function renderLevel() {
+// Behind a menu the level is drawn with `hud` false (no heads-up display) or `sign` false (no sign's hint box).
+export function renderLevel({ hud = true, sign = true } = {}) {
   const L = LV;
   if (!L) return;
   const c = ctx, t = L.t != null ? L.t : tNow;
@@ -87,6 +89,8 @@ export function renderLevel() {
   const place = placeOf(L);
   const atlas = drawable(IMG.texAtlas) ? IMG.texAtlas : null;
   const light = place.sky ? currentLight(L, t) : null;
+  c.setTransform(SC, 0, 0, SC, -camX, -camY);
+  drawPits(c, L, Math.floor(cam.x / 16) - 1, Math.ceil((cam.x + VW) / 16) + 1, cam.y + VH + 16);
   c.setTransform(1, 0, 0, 1, 0, 0);
   drawTiles(L, { c, p, camX, camY, vw: W, vh: H }, t,
     { atlas, gelt: drawable(IMG.gelt) ? IMG.gelt : null, snack: snackPic(place) }, light, BUMPS);
@@ -124,7 +128,7 @@ export function renderLevel() {
   screen();
   call('transitions', c);
   pipeVeil(c, game.pipe);
-  drawHUD(c, hudFeed(L, P, game, VW, VH));
+  if (hud) drawHUD(c, { ...hudFeed(L, P, game, VW, VH), ...(sign ? {} : { sign: null }) });
   call('bossOverlay', c);
   call('letter', c);
 }

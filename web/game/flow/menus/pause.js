@@ -77,7 +77,7 @@ export const pauseScene = {
     disarm();
   },
   draw() {
-    renderLevel();
+    renderLevel({ sign: false });
     dimBG(0.55);
     panel(VW / 2 - 100, 14, 200, 22);
     txt('פויזע · Paused', VW / 2, 25, 11, '#ffe27a', 'center');

@@ -69,7 +69,7 @@ export const settingsScene = {
     disarm();
   },
   draw() {
-    if (sceneData.back === 'pause') { renderLevel(); dimBG(0.7); } else starSky();
+    if (sceneData.back === 'pause') { renderLevel({ hud: false }); dimBG(0.7); } else starSky();
     txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a', 'center');
     const rowH = Math.min(18, (VH - 30) / 9);
     const w = menuWidth(260);
