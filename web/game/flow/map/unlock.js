@@ -45,16 +45,20 @@ function dust(u, x, y, n, size = 1) {
   }
 }
 
-// Where the dreidel stands at time T: {x, y (its bottom), tilt}.
-function dreidelAt(u, T) {
+const LOW = 1.5; // a hopping dreidel this near the road kicks up dust
+
+// Where the dreidel stands at time T: {x, y (its bottom), ground (the road under it, where its shadow lies),
+// tilt, hop}.
+export function dreidelAt(u, T) {
   const a = at(u.from), b = at(u.slot);
-  if (T < 0.3) return { x: a.x, y: a.y - 60 * (1 - (T / 0.3) ** 2), tilt: 0, k: 0 };
+  if (T < 0.3) return { x: a.x, y: a.y - 60 * (1 - (T / 0.3) ** 2), ground: a.y, tilt: 0 };
   if (T < 1.5) {
     const k = (T - 0.3) / 1.2, f = u.from + (u.slot - u.from) * ease(k), p = roadAt(f);
-    return { x: p.x * VW, y: p.y * VH - 7 * Math.abs(Math.sin(3 * Math.PI * k)), tilt: 0.18 * Math.sin(11 * T), hop: true };
+    const ground = p.y * VH;
+    return { x: p.x * VW, y: ground - 7 * Math.abs(Math.sin(3 * Math.PI * k)), ground, tilt: 0.18 * Math.sin(11 * T), hop: true };
   }
   const grow = Math.min(1, (T - 1.5) / 0.7), die = T < 2.2 ? 1 : Math.max(0, 1 - (T - 2.2) / 0.3);
-  return { x: b.x - 1, y: b.y, tilt: 0.22 * Math.sin(7 * T) * grow * die };
+  return { x: b.x - 1, y: b.y, ground: b.y, tilt: 0.22 * Math.sin(7 * T) * grow * die };
 }
 
 export function spinAngle(T) {
@@ -72,7 +76,7 @@ export function stepUnlock(u, dt) {
   if (T >= 0.285 && once(u, 'drop')) { dust(u, a.x, a.y, 6); sfx('bump'); }
   if (T >= 0.3 && T < 1.5) {
     const d = dreidelAt(u, T);
-    if (d.hop && b.y - d.y < 60 && Math.random() < 14 * dt) dust(u, d.x, d.y, 1, 0.7);
+    if (d.hop && d.ground - d.y < LOW && Math.random() < 14 * dt) dust(u, d.x, d.ground, 1, 0.7);
   }
   if (T >= 1.5 && once(u, 'arrive')) { dust(u, b.x, b.y, 8); sfx('bump'); }
   if (T >= LIGHT_AT && once(u, 'light')) {
@@ -166,7 +170,7 @@ function dreidel(u, T, fade) {
   ctx.save();
   ctx.globalAlpha = T >= 1.5 ? fade : 1;
   ctx.fillStyle = 'rgba(0,0,0,.25)';
-  ctx.beginPath(); ctx.ellipse(d.x, T < 1.5 ? at(T < 0.3 ? u.from : u.slot).y + 1 : d.y + 1, 7, 2, 0, 0, Math.PI * 2); ctx.fill();
+  ctx.beginPath(); ctx.ellipse(d.x, d.ground + 1, 7, 2, 0, 0, Math.PI * 2); ctx.fill();
   if (ready(img)) {
     sprite(img, d.x, d.y, 26, 1, { rot: d.tilt, sx: 0.35 + 0.65 * Math.abs(Math.cos(ang)) });
     if (T < 2.6) {
@@ -188,7 +192,10 @@ export function drawUnlock(u) {
   dreidel(u, T, fade);
   for (const p of u.parts) {
     const life = 1 - p.t / p.life;
+    // Dust lies over the map; the sparks of the lighting dot are added light.
+    ctx.globalCompositeOperation = p.dust ? 'source-over' : 'lighter';
     ctx.fillStyle = p.dust ? `rgba(230,215,190,${0.7 * life})` : `rgba(255,215,110,${life})`;
     ctx.beginPath(); ctx.arc(p.x, p.y, p.dust ? p.r * (1 + p.t / p.life) : 1, 0, Math.PI * 2); ctx.fill();
   }
+  ctx.globalCompositeOperation = 'source-over';
 }
