@@ -19,3 +19,5 @@ import './hostess.js';
 import './king.js';
 import './copier.js';
 import './band.js';
+import './studio.js';
+import './dips.js';
