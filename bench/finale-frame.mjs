@@ -4,12 +4,12 @@
 // Menorah and the verse), each frame drawn and flushed. Prints the median and the 99th percentile per moment
 // beside the 16.7 ms budget of a 60 Hz display (target: median < 16.7 ms everywhere). The quietest of
 // several runs counts; the load average is printed beside the figures.
-// Usage: node bench/finale-frame.mjs [runs]   (after staging; GH_BUILD=<dir> picks another staged tree)
+// Usage: node bench/finale-frame.mjs [runs] [frames]   (after staging; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
 import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 
-const RUNS = Number(process.argv[2]) || 3, FRAMES = 240;
+const RUNS = Number(process.argv[2]) || 3, FRAMES = Number(process.argv[3]) || 240;
 const BUDGET = 1000 / 60, OFFSET = 45 - 17.3;
 const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
 
