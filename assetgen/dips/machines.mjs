@@ -49,7 +49,7 @@ export function roast() {
   return { canvas, points: { grill: ROAST.grill } };
 }
 
-export const BELT = { w: 192, h: 80, top: 0.06 };
+export const BELT = { w: 384, h: 80, top: 0.06 };
 export function belt() {
   const { w, h } = BELT;
   const { canvas, ctx } = frame(w, h);

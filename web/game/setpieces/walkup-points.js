@@ -11,7 +11,8 @@ function manifest(path) {
   const load = () => {
     if (asked || typeof fetch !== 'function') return;
     asked = true;
-    fetch(versioned(path))
+    Promise.resolve()
+      .then(() => fetch(versioned(path)))
       .then((r) => (r.ok ? r.json() : Promise.reject(new Error(`${path}: ${r.status}`))))
       .then((j) => { pictures = (j && j.pictures) || {}; })
       .catch((e) => { console.error(e); pictures = {}; });
