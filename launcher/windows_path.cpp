@@ -38,7 +38,7 @@ std::string windowsJoin(std::string_view root, std::string_view relative) {
     if (!share.empty()) prefix.append("\\").append(share);
     rooted = true;
   } else if (path.size() >= 2 && isLetter(path[0]) && path[1] == ':') {
-    prefix = path.substr(0, 2);
+    prefix = {path[0], ':'};
     at = 2;
     rooted = at < path.size() && isSeparator(path[at]);
   } else {

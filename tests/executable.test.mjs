@@ -39,13 +39,14 @@ function start(args, { program = EXE, extraEnv = {} } = {}) {
   child.on('exit', () => running.delete(child));
   return child;
 }
-// The argument lists the fake browser was started with since the last call; waits for `expected` of them
-// (a second start does not wait for the browser it starts).
+// The argument lists the fake browser was started with since the last call; waits for `expected` of them written
+// whole (a second start does not wait for the browser it starts, and the file exists before the browser writes).
 async function browserRuns(expected) {
+  const written = () => (fs.existsSync(argsFile) ? fs.readFileSync(argsFile, 'utf8') : '');
   const end = Date.now() + 10000;
-  while (expected && !fs.existsSync(argsFile) && Date.now() < end) await new Promise((r) => setTimeout(r, 25));
+  while (written().split('\0').length - 1 < 11 * expected && Date.now() < end) await new Promise((r) => setTimeout(r, 25));
   if (!fs.existsSync(argsFile)) return [];
-  const runs = fs.readFileSync(argsFile, 'utf8').split('\0').slice(0, -1);
+  const runs = written().split('\0').slice(0, -1);
   fs.rmSync(argsFile);
   const out = [];
   for (let i = 0; i < runs.length; i += 11) out.push(runs.slice(i, i + 11));
