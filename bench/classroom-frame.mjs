@@ -48,7 +48,7 @@ try {
   const { page, context } = await openPage(browser, server.url, size);
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 120000 });
   await page.evaluate(() => { GH.loadLevel(0); GH.go('level'); GH.enterClassroom(); });
-  await page.waitForSelector('#yclass canvas', { timeout: 600000 });
+  await page.waitForFunction(() => !!document.querySelector('#yclass canvas'), null, { timeout: 600000, polling: 500 });
   await page.evaluate(async () => {
     window.classModule = await import(new URL('js/yeshiva/class.js?v=19', document.baseURI).href);
   });
