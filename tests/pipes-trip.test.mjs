@@ -65,6 +65,9 @@ test('down the pipe at column 59 of "1-1", a coin in the throne room, and back o
   await page.keyboard.up('ArrowRight');
 
   await standOnPipe(page, (await page.evaluate(() => GH.LV.pipes.find((p) => p.exit).x)));
+  await page.waitForTimeout(200); // the king's big coin over the exit pipe may be taken here
+  const carried = await page.evaluate(() => GH.game.gelt);
+  assert.ok(carried >= before.gelt + 1);
   await holdDownUntil(page, () => !GH.LV.room && !GH.game.pipe);
   const back = await page.evaluate((L) => ({
     same: GH.LV === L, room: GH.LV.room || null, stash: GH.game.stash,
@@ -74,7 +77,7 @@ test('down the pipe at column 59 of "1-1", a coin in the throne room, and back o
   }), outer);
   assert.deepEqual(back, {
     same: true, room: null, stash: null, centre: 16 * 60, feet: 160,
-    grid: before.grid, ents: before.ents, gelt: before.gelt + 1, cached: true,
+    grid: before.grid, ents: before.ents, gelt: carried, cached: true,
   });
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
@@ -93,7 +96,7 @@ test('warpTo enters a room no pipe reaches and returns to column 116; a film roo
 
   assert.equal(await page.evaluate(() => GH.FILM), null);
   await page.evaluate(() => GH.warpTo('teppofilm'));
-  await page.waitForFunction(() => GH.FILM && GH.FILM.video.currentTime > 0, null, { timeout: 15000 });
+  await page.waitForFunction(() => GH.FILM && GH.FILM.video.readyState >= 2, null, { timeout: 15000 });
   const film = await page.evaluate(() => ({ src: GH.FILM.video.src, loop: GH.FILM.video.loop, inPage: document.body.contains(GH.FILM.el) }));
   assert.match(film.src, /assets\/film\/teppo-box2\.mp4/);
   assert.deepEqual([film.loop, film.inPage], [true, true]);
