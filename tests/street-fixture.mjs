@@ -1,0 +1,72 @@
+// The street set pieces' page tests on a stepped clock: the real page in headless Chromium, every place
+// module answered with 404 (so each hand-over comes straight back, as with a place that is missing), a
+// level entered through its intro card with its foes taken away, and the keyboard held while the clock
+// moves on only when the test moves it, so a slow machine changes nothing.
+import { serveTree } from './lib/static-server.mjs';
+import { launchBrowser, openPage } from './lib/browser.mjs';
+
+const PLACE_MODULES = ['yeshiva/class', 'sukka/roof', 'pool/pool', 'plane/cabin'];
+const FRAME = 50; // milliseconds of clock per slice, between which fetches and imports may settle
+
+export async function startStreetPage() {
+  const server = await serveTree();
+  const browser = await launchBrowser();
+  const { context, page, errors } = await openPage(browser, 'about:blank', { width: 320, height: 180 });
+  for (const m of PLACE_MODULES) await page.route(`**/js/${m}.js*`, (r) => r.fulfill({ status: 404, body: '' }));
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.goto(server.url, { waitUntil: 'domcontentloaded', timeout: 120000 });
+  const close = async () => { await context.close(); await browser.close(); await server.close(); };
+  return { page, errors, close };
+}
+
+// Moves the clock on until fn(arg) (run in the page) is true; fails after maxMs of game clock.
+export async function runUntil(page, fn, maxMs = 20000, arg) {
+  for (let t = 0; t <= maxMs; t += FRAME) {
+    if (await page.evaluate(fn, arg)) return t;
+    await page.clock.runFor(FRAME);
+  }
+  throw new Error(`not reached within ${maxMs} ms of clock: ${fn}`);
+}
+
+export const run = (page, ms) => page.clock.runFor(ms);
+
+// Into the level with key `key` through its intro card, its foes gone.
+export async function play(page, key) {
+  await runUntil(page, () => window.GH && GH.scene !== 'loading', 30000);
+  const slot = await page.evaluate((k) => GH_LEVELS.findIndex((f) => f().key === k), key);
+  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+  await runUntil(page, () => GH.scene === 'level' && GH.P && GH.LV);
+  await page.evaluate(() => GH.ENTS.forEach((e) => { if (['soldier', 'hoplite', 'flyer', 'shield'].includes(e.kind)) e.active = false; }));
+}
+
+// The player standing on the floor with its centre under column col.
+export const under = (page, col) => page.evaluate((c) => {
+  const P = GH.P;
+  Object.assign(P, { x: 16 * c + 8 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0, onGround: true });
+}, col);
+
+// Holds key for ms of clock.
+export async function hold(page, key, ms) {
+  await page.keyboard.down(key);
+  await run(page, ms);
+  await page.keyboard.up(key);
+}
+
+// Holds key until the on-screen button `id` (a walk-up prompt) shows.
+export async function holdUntilButton(page, key, id, maxMs = 10000) {
+  await page.keyboard.down(key);
+  try { await runUntil(page, buttonShown, maxMs, id); } finally { await page.keyboard.up(key); }
+}
+
+// A jump with the jump key, long enough to reach a box three rows above the floor.
+export const jump = (page) => hold(page, 'Space', 300);
+
+// In the page: whether the on-screen button `id` shows.
+export const buttonShown = (id) => { const el = document.getElementById(id); return !!el && el.style.display === 'block'; };
+
+// What the test checks was not lost: lives, gelt and score.
+export const purse = (page) => page.evaluate(() => ({ lives: GH.game.lives, gelt: GH.game.gelt }));
+
+// Console errors other than the places left missing on purpose and pictures the tree does not have.
+export const realErrors = (errors) => errors.filter((e) => !/could not open|\/js\/(yeshiva|sukka|pool|plane)\/|^404 .*\/assets\//.test(e));
