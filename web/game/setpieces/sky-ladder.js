@@ -81,6 +81,7 @@ function stepClimbing(s, dt) {
     climbAt(s.lx, feet, s.t);
     if (feet <= SKY_TOP) {
       standAt(s.lx, SKY_TOP, 1);
+      Object.assign(s, { ding: false, went: false });
       if (docked(s)) to(s, 'door');
       else { to(s, 'come'); jetOn(SKY_COME); }
     }
