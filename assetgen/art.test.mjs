@@ -51,10 +51,13 @@ async function pixels(rel) {
   return { width: img.width, height: img.height, data, at };
 }
 
+// The families whose pictures this file checks; the other families have tests of their own.
+const FAMILIES = ['fonts', 'three', 'icon', 'sprites', 'textures', 'backdrops', 'castles', 'chars', 'sfx'];
+
 before(async () => {
   root = fs.mkdtempSync(path.join(os.tmpdir(), 'assetgen-art-'));
   outDir = path.join(root, 'out');
-  await generate({ outDir, extraDir: path.join(root, 'extra'), log: () => {} });
+  await generate({ outDir, extraDir: path.join(root, 'extra'), include: FAMILIES, log: () => {} });
 });
 
 test('every boot picture exists with its kind\'s magic bytes and decodes', async () => {
@@ -166,7 +169,7 @@ test('the Windows icon images are square 32-bit RGBA PNGs of the six sizes', () 
 
 test('a second run from scratch gives identical bytes', async () => {
   const again = path.join(root, 'again');
-  await generate({ outDir: again, extraDir: path.join(root, 'again-extra'), log: () => {} });
+  await generate({ outDir: again, extraDir: path.join(root, 'again-extra'), include: FAMILIES, log: () => {} });
   const list = (dir, rel = '') => fs.readdirSync(path.join(dir, rel), { withFileTypes: true })
     .flatMap((e) => e.isDirectory() ? list(dir, `${rel}${e.name}/`) : [`${rel}${e.name}`]).sort();
   const first = list(outDir);

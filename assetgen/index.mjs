@@ -103,7 +103,9 @@ async function runFamily(name, family, { outDir, extraDir, stateDir, hash, claim
 
 // Runs every family of familiesDir into outDir/extraDir. only: family names to redraw (the others are kept
 // as they are when intact); force: redraw even when unchanged. Throws GeneratorError on any failure.
-export async function generate({ familiesDir = HERE, outDir, extraDir, only, force = false, log = console.log }) {
+// `include` limits the run to those families (the others are neither made nor loaded); a test that checks a
+// few families uses it so it does not make the whole tree.
+export async function generate({ familiesDir = HERE, outDir, extraDir, only, include, force = false, log = console.log }) {
   const out = path.resolve(outDir);
   extraDir = path.resolve(extraDir);
   const stateDir = path.join(extraDir, '.state');
@@ -111,7 +113,7 @@ export async function generate({ familiesDir = HERE, outDir, extraDir, only, for
   const missingBase = missingRequirements({ packages: BASE_PACKAGES });
   if (missingBase.length) fail(`missing ${missingBase.join(', ')}; nothing was written`);
 
-  const names = discoverFamilies(familiesDir);
+  const names = discoverFamilies(familiesDir).filter((n) => !include || include.includes(n));
   const hashes = new Map(names.map((name) => [name, familySourceHash(familiesDir, name)]));
   const families = new Map();
   for (const name of names) families.set(name, await loadFamily(familiesDir, name, hashes.get(name)));
@@ -139,10 +141,13 @@ export async function generate({ familiesDir = HERE, outDir, extraDir, only, for
     for (const rel of made.files) claimed.set(rel, name);
     sheet.push({ name, pictures: made.pictures });
   }
-  // Files no current family makes (a family was removed or renamed) leave the tree.
-  removeAll(out, listFiles(out).filter((rel) => !claimed.has(rel)));
-  for (const f of fs.readdirSync(stateDir)) {
-    if (f.endsWith('.json') && !families.has(f.slice(0, -5))) fs.rmSync(path.join(stateDir, f));
+  // Files no current family makes (a family was removed or renamed) leave the tree; a run limited to some
+  // families leaves the others' files alone.
+  if (!include) {
+    removeAll(out, listFiles(out).filter((rel) => !claimed.has(rel)));
+    for (const f of fs.readdirSync(stateDir)) {
+      if (f.endsWith('.json') && !families.has(f.slice(0, -5))) fs.rmSync(path.join(stateDir, f));
+    }
   }
   removeEmptyFolders(out);
   fs.rmSync(path.join(stateDir, 'work'), { recursive: true, force: true });
