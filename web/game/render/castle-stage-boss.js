@@ -75,8 +75,9 @@ function armsRaised(b) {
 function namePlate(c, b) {
   const cx = b.x + b.w / 2;
   c.fillStyle = 'rgba(12,6,20,0.7)';
-  c.beginPath(); c.roundRect(cx - 34, b.y - 26 - 8, 68, 15, 4); c.fill();
-  txt('דער יצר הרע', cx, b.y - 26, 9, '#ffd23a', 'center', { outline: false });
+  c.beginPath(); c.roundRect(cx - 34, b.y - 26 - 14, 68, 21, 4); c.fill();
+  txt('דער יצר הרע', cx, b.y - 26 - 4, 9, '#ffd23a', 'center', { outline: false });
+  txt('The Tempter', cx, b.y - 26 + 3.5, 5.5, '#ffe9a8', 'center', { outline: false });
   if (b.state === 'wait') return;
   for (let i = 0; i < 3; i++) {
     c.fillStyle = i < b.hp ? '#ffd23a' : 'rgba(255,255,255,0.2)';
