@@ -13,6 +13,7 @@ import './fight.js';
 import './swings.js';
 import './dance.js';
 import './tiblo.js';
+import './sedra.js';
 import './gallery.js';
 import './paint.js';
 import './hostess.js';
