@@ -15,6 +15,7 @@ export default {
     }
     for (const name of Object.keys(PIECES)) out.picture(`${dir}${name}.webp`, piece(name), { format: 'webp', quality: 95 });
     out.picture(`${dir}table2.webp`, table(), { format: 'webp', quality: 92 });
-    out.file(`${dir}points.json`, Buffer.from(JSON.stringify({ poses, grip: GRIP, crop: CROP }, null, 1)));
+    poses.seat_grip = { ...poses.seat_grip, rivet: GRIP.rivet, dir: GRIP.dir, tip: GRIP.tip, crop: CROP };
+    out.file(`${dir}points.json`, Buffer.from(JSON.stringify({ pictures: poses }, null, 1)));
   },
 };

@@ -9,11 +9,13 @@ import { sfx, note } from '../actors/sound.js';
 import { bigShow } from '../pickups/big.js';
 import { roomPiece } from './registry.js';
 import { push1up } from './rewards.js';
+import { SEDRA_POINTS } from './walkup-points.js';
 
 const DIR = 'assets/real/rooms/sedra/';
 const FLOOR = 16 * 12;
-// Where the chair's back leg and his hand fall in each pose's picture (fractions), and the pose's size.
-const POSES = {
+// Where the chair's back leg and his hand fall in each pose's picture (fractions), and the pose's size: read
+// from the pictures' manifest, these numbers standing in until it has loaded.
+const OWN = {
   learn: { leg: [0.021, 0.996], size: 1 },
   ouch: { leg: [0.021, 0.996], hand: [0.906, 0.075], size: 1 },
   burn: { leg: [0.024, 0.967], hand: [0.58, 0.28], size: 1.03 },
@@ -27,6 +29,7 @@ const SIDE = [64, 66], DRIFT = [70, 44];
 
 const smooth = (k) => { k = clamp(k, 0, 1); return k * k * (3 - 2 * k); };
 const ease = (v, to, rate, dt) => v + (to - v) * (1 - Math.exp(-rate * dt));
+const poseFor = (name) => { const m = SEDRA_POINTS.get(`seat_${name}`); return m && m.leg && m.size ? m : OWN[name]; };
 const poseOf = (phase) => ({ hands: 'ouch', burn: 'burn', pliers: 'grip', hold: 'grip' })[phase] || 'learn';
 
 export function sedraState(conf) {
@@ -42,7 +45,7 @@ export function sedraState(conf) {
 // His sway (radians) and where the rivet and jaw direction lie in the room.
 function sway(s) { return s.phase === 'learn' || s.phase === 'hold' ? 0.012 * Math.sin(1.6 * s.all) : 0; }
 function frame(s, name) {
-  const p = POSES[name], h = s.conf.h * p.size;
+  const p = poseFor(name), h = s.conf.h * p.size;
   const k = h / (name === 'grip' ? GRIP.h : h);
   return { h, k, left: s.x0 - p.leg[0] * (name === 'grip' ? GRIP.w * k : 0), top: FLOOR - p.leg[1] * h };
 }
@@ -61,7 +64,7 @@ export function jawSpot(s) {
 }
 // The hand of a hand-holding pose, in the room, for a picture of width w (known once loaded; 0.62 h before).
 function handAt(s, name) {
-  const p = POSES[name], h = s.conf.h * p.size, img = realLayer(`${DIR}seat_${name}.webp`);
+  const p = poseFor(name), h = s.conf.h * p.size, img = realLayer(`${DIR}seat_${name}.webp`);
   const w = ready(img) ? (h * img.width) / img.height : 0.62 * h;
   return [s.x0 + (p.hand[0] - p.leg[0]) * w, FLOOR + (p.hand[1] - p.leg[1]) * h];
 }
@@ -174,7 +177,7 @@ function drawHim(c, s) {
   let name = poseOf(s.phase), img = realLayer(`${DIR}seat_${name}.webp`);
   if (!ready(img)) { name = 'learn'; img = realLayer(`${DIR}seat_learn.webp`); }
   if (!ready(img)) return;
-  const p = POSES[name], h = s.conf.h * p.size, w = (h * img.width) / img.height;
+  const p = poseFor(name), h = s.conf.h * p.size, w = (h * img.width) / img.height;
   const left = s.x0 - p.leg[0] * w, top = FLOOR - p.leg[1] * h;
   c.save();
   c.translate(left + 0.2 * w, FLOOR); c.rotate(sway(s));
@@ -220,7 +223,7 @@ export function drawSedra(c, s) {
 
 roomPiece('sedra', {
   state: (conf) => sedraState(conf),
-  pictures: () => [...Object.keys(POSES).map((n) => `${DIR}seat_${n}.webp`), ...PIECES.map((n) => `${DIR}${n}.webp`), `${DIR}table2.webp`],
+  pictures: () => [...Object.keys(OWN).map((n) => `${DIR}seat_${n}.webp`), ...PIECES.map((n) => `${DIR}${n}.webp`), `${DIR}table2.webp`],
   step: sedraStep,
   draw: drawSedra,
 });
