@@ -201,9 +201,11 @@ export function drawSedra(c, s) {
   evening(c, s.dusk, top, h);
   drawSun(c, s);
   drawTable(c, s);
+  // the evening lies on him too: his picture and the pliers darkened as the dusk deepens
+  c.save();
+  c.filter = `brightness(${1 - 0.45 * s.dusk})`;
   drawHim(c, s);
-  c.fillStyle = `rgba(14,14,40,${0.45 * s.dusk})`;
-  c.fillRect(s.x0 - 10, FLOOR - s.conf.h * 1.2, s.conf.h * 1.1, s.conf.h * 1.2);
+  c.restore();
   c.save(); c.globalCompositeOperation = 'lighter';
   if (s.reached) {
     const [x, y] = s.sun, g = c.createRadialGradient(x, y, 0, x, y, 60);
