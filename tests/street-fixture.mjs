@@ -31,6 +31,18 @@ export async function runUntil(page, fn, maxMs = 20000, arg) {
 
 export const run = (page, ms) => page.clock.runFor(ms);
 
+// Waits in real time (pictures and manifests come over the network, not on the test's clock) until fn() is
+// true in the page, moving the clock a little between looks.
+export async function settled(page, fn, maxMs = 60000) {
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  for (let t = 0; t < maxMs; t += 100) {
+    if (await page.evaluate(fn)) return;
+    await page.clock.runFor(20);
+    await pause(100);
+  }
+  throw new Error(`not settled: ${fn}`);
+}
+
 // Into the level with key `key` through its intro card, its foes gone.
 export async function play(page, key) {
   await runUntil(page, () => window.GH && GH.scene !== 'loading', 30000);

@@ -4,7 +4,7 @@
 // back: the player stands where the set piece puts them back, with nothing lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, buttonShown, purse, realErrors } from './street-fixture.mjs';
+import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, buttonShown, purse, realErrors, settled } from './street-fixture.mjs';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage()));
@@ -56,6 +56,8 @@ test('the school door opens, the classroom is missing, the player steps back out
 
 test('the roof ladder grows beside its box up to the roof line, and the player climbs up and back down', async () => {
   await play(page, '1-1');
+  // The ladder reads its roof line off the street picture and its manifest, once they have arrived.
+  await settled(page, () => GH.roofLine() !== 48);
   await run(page, 500);
   await under(page, 122);
   await jump(page);

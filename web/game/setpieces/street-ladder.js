@@ -154,4 +154,4 @@ streetPiece({
 PLUGS.boxes.L = ladderBox;
 PLACE_HOOKS.roof.back = backFromRoof;
 PLACE_HOOKS.roof.enter = hidePrompts;
-Object.assign(GH, { ladderBox, climbLadder });
+Object.assign(GH, { ladderBox, climbLadder, roofLine: () => roofLine() });
