@@ -8,6 +8,8 @@ import { flame } from './house.js';
 import { POINTS } from './points.js';
 
 export const VERSE = 'אור חדש על ציון תאיר ונזכה כלנו יחד במהרה לאורו';
+// The verse in English, over the arch once it is written.
+export const VERSE_EN = 'Shine a new light upon Zion, and may we all soon merit its light';
 const VERSE_OUT = 'אור חדש על ציון תאיר', VERSE_IN = 'ונזכה כלנו יחד במהרה לאורו';
 export const GREETING = { yi: 'א פרייליכן חנוכה', en: 'A happy Chanukah!' };
 const ARC = 2.62, VERSE_FONT = '"Frank Ruhl Libre", serif';
@@ -230,6 +232,16 @@ function drawVerse(S, L, t) {
     for (const [, r] of L.lines) glow(ctx, S.sprites.white, L.cx + r * Math.cos(a), L.cy + r * Math.sin(a), L.size * 0.9, 0.9);
   }
   const pulse = ease(t, T.arch1 - 0.4, T.arch1 + 0.6);
+  if (pulse > 0) {
+    ctx.save();
+    ctx.globalAlpha = pulse;
+    ctx.font = `600 ${Math.max(10, 0.36 * L.size)}px Rubik, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = '#ffe9b0';
+    ctx.fillText(VERSE_EN, L.cx, Math.max(0.6 * L.size, L.cy - L.R - 1.1 * L.size), 1.6 * L.R);
+    ctx.restore();
+  }
   if (pulse > 0) {
     ctx.save();
     ctx.globalCompositeOperation = 'lighter';
