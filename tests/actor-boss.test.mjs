@@ -181,13 +181,25 @@ test('falling sky fireballs keep to one pixel band, the clamp’s, and fall only
   player(30);
   const [lo, hi] = fallBand();
   assert.deepEqual([lo, hi], [16 * 26, 16 * 68 - 48]);
+  // a repeatable random sequence, so no chance fireball decides the case
+  const random = Math.random;
+  let seed = 7;
+  Math.random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
   for (const [x, falls] of [[lo - 1, false], [lo, true], [hi, true], [hi + 1, false]]) {
     LV.lava = null;
     P.x = x;
-    for (let i = 0; i < 240; i++) lavaStep(DT);
+    for (let i = 0; i < 240; i++) {
+      const before = LV.lava ? LV.lava.fb.length : 0;
+      lavaStep(DT);
+      // each fireball starts inside the band (it may drift sideways as it falls)
+      for (const f of LV.lava.fb.slice(before)) {
+        const dropped = f.x - f.vx * DT;
+        assert.ok(dropped >= lo - 1e-9 && dropped <= hi + 1e-9, `dropped at ${dropped}`);
+      }
+    }
     assert.equal(LV.lava.nf !== 2, falls, `player at ${x}`);
-    for (const f of LV.lava.fb) assert.ok(f.x >= lo && f.x <= hi);
   }
+  Math.random = random;
 });
 
 test('the outro: the cloud comes down and rises; the level finishes once at 9.4 s even without landing; Resume starts no tune', () => {

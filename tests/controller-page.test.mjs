@@ -55,11 +55,14 @@ test('a controller found by polling and by the event shows one toast; losing it 
 test('controller setup: the button just learned, held for more frames, neither waits again nor leaves', async () => {
   const { context, page } = await start();
   await page.evaluate(() => { window.__pads = [__pad()]; GH.go('remap', { back: 'title' }); });
+  await page.waitForFunction(() => GH.scene === 'remap');
+  await frames(page, 3); // the menu draws (and so reads its keys) before the first press
   // Row 0 learns A (the button would re-open the wait); row 1 learns B (it is also the menu's back button).
   for (const [row, action] of [[0, 'A'], [1, 'B']]) {
     if (row) { await page.keyboard.press('ArrowDown'); await page.waitForFunction((r) => GH.menuSel === r, row); }
     await page.keyboard.press('Enter');
     await page.waitForFunction((a) => GH.remapWaiting === a, action);
+    await frames(page, 2); // the learner sees the controller once with nothing pressed
     await page.evaluate(() => { window.__pads = [__pad([3])]; });
     await page.waitForFunction(() => GH.remapWaiting === null);
     await frames(page, 6); // the learned button stays down
