@@ -82,3 +82,9 @@ export const purse = (page) => page.evaluate(() => ({ lives: GH.game.lives, gelt
 
 // Console errors other than the places left missing on purpose and pictures the tree does not have.
 export const realErrors = (errors) => errors.filter((e) => !/could not open|\/js\/(yeshiva|sukka|pool|plane)\/|^404 .*\/assets\//.test(e));
+
+// Where the player stands and what is being played, for comparing with what a set piece should leave.
+export const spot = (page) => page.evaluate(() => ({
+  x: Math.round(GH.P.x + GH.P.w / 2), feet: Math.round(GH.P.y + GH.P.h), face: GH.P.face, hidden: !!GH.P.hidden,
+  room: GH.LV.room || null, scene: GH.scene,
+}));

@@ -3,16 +3,13 @@
 // way in comes straight back: the player stands past the side gate, with nothing lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, purse, realErrors } from './street-fixture.mjs';
+import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, purse, realErrors, spot as streetSpot } from './street-fixture.mjs';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage()));
 after(async () => { await close?.(); });
 
-const spot = () => page.evaluate(() => ({
-  x: Math.round(GH.P.x + GH.P.w / 2), feet: Math.round(GH.P.y + GH.P.h), face: GH.P.face, hidden: !!GH.P.hidden,
-  room: GH.LV.room || null, scene: GH.scene,
-}));
+const spot = () => streetSpot(page);
 test('the drone box calls the drone, which lifts the player over the house; back past the side gate', async () => {
   await play(page, '1-2');
   await under(page, 87);

@@ -4,16 +4,13 @@
 // back: the player stands where the set piece puts them back, with nothing lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, buttonShown, purse, realErrors, settled } from './street-fixture.mjs';
+import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, buttonShown, purse, realErrors, settled, spot as streetSpot } from './street-fixture.mjs';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage()));
 after(async () => { await close?.(); });
 
-const spot = () => page.evaluate(() => ({
-  x: Math.round(GH.P.x + GH.P.w / 2), feet: Math.round(GH.P.y + GH.P.h), face: GH.P.face, hidden: !!GH.P.hidden,
-  room: GH.LV.room || null, scene: GH.scene,
-}));
+const spot = () => streetSpot(page);
 test('the turn-around box turns the street to the school and back, and the school street stays as it was left', async () => {
   await play(page, '1-1');
   const outer = await page.evaluateHandle(() => GH.LV);

@@ -27,6 +27,11 @@ export function starSky() {
   g.addColorStop(1, '#2a2a6b');
   ctx.fillStyle = g;
   ctx.fillRect(0, 0, VW, VH);
+  twinklingStars();
+}
+
+// The 80 fixed stars over the whole virtual screen, each twinkling on its own beat.
+export function twinklingStars() {
   ctx.fillStyle = '#fff';
   starField(VW, VH).forEach((s, i) => {
     ctx.globalAlpha = s.a * (0.4 + 0.6 * Math.abs(Math.sin(1.5 * tNow + i)));

@@ -2,7 +2,7 @@
 // their place in the turn order and round, and a start button (no timer).
 import { ctx, VW, VH } from '../core/canvas.js';
 import { go, hit } from '../core/scenes.js';
-import { starField } from '../core/backdrop.js';
+import { twinklingStars } from '../core/backdrop.js';
 import { IMG } from '../core/pictures.js';
 import { sceneData, sceneT, tNow } from '../state.js';
 import { save } from './save.js';
@@ -31,12 +31,7 @@ export function portrait(id, x, y, r) {
 function stars() {
   ctx.fillStyle = '#05081e';
   ctx.fillRect(0, 0, VW, VH);
-  ctx.fillStyle = '#fff';
-  starField(VW, VH).forEach((s, i) => {
-    ctx.globalAlpha = s.a * (0.4 + 0.6 * Math.abs(Math.sin(1.5 * tNow + i)));
-    ctx.fillRect(s.x, s.y, 1.2, 1.2);
-  });
-  ctx.globalAlpha = 1;
+  twinklingStars();
 }
 
 // "Player k of 22", the round from the second on, and the one life.

@@ -93,6 +93,11 @@ function collect(c, cy) {
   if (!bigTake(c.id)) return;
   sparkle(c.x, cy, 24);
   pop('+5', c.x, cy);
+  bigBanner();
+}
+
+// The banner of a big coin just taken, with the count found so far.
+export function bigBanner() {
   const n = bigCount();
   game.banner = { yi: `א גרויסע גאלד־מטבע! +5 געלט  (${n}/18)`, en: `A big gold coin! +5 gelt  (${n}/18)`, t: 0 };
 }

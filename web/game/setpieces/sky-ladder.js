@@ -10,7 +10,7 @@ import { setTile, TILE } from '../world/tiles.js';
 import { PLUGS } from '../world/plugs.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle, pop } from '../actors/fx.js';
-import { bigHas, bigTake, bigCount } from '../pickups/big.js';
+import { bigHas, bigTake, bigBanner } from '../pickups/big.js';
 import { enterPlane, PLACE_HOOKS } from '../places/host.js';
 import { streetPiece } from './registry.js';
 import { walkUp, hidePrompts } from './prompts.js';
@@ -126,8 +126,7 @@ function handCoin(s) {
   sparkle(x, y, 24);
   if (bigTake(PLANE_COIN)) {
     pop('+5', x, y);
-    const n = bigCount();
-    game.banner = { yi: `א גרויסע גאלד־מטבע! +5 געלט  (${n}/18)`, en: `A big gold coin! +5 gelt  (${n}/18)`, t: 0 };
+    bigBanner();
   } else sfx('coin');
 }
 
