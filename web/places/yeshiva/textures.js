@@ -1,7 +1,8 @@
-// The classroom's picture cache: each file under assets/yeshiva/ (with the place's version query) and each
-// picture drawn on a canvas is made once per visit per option set, and all are released at close.
+// A place's picture cache: each file under its folder (assets/yeshiva/ for the classroom; with the place's
+// version query) and each picture drawn on a canvas is made once per visit per option set, and all are
+// released at close.
 
-export function makeTextureCache(THREE, version, anisotropy = 4) {
+export function makeTextureCache(THREE, version, anisotropy = 4, dir = 'assets/yeshiva') {
   const cache = new Map();
   const loader = new THREE.TextureLoader();
   const finish = (t, o) => {
@@ -14,7 +15,7 @@ export function makeTextureCache(THREE, version, anisotropy = 4) {
     // A picture file of the place; o: repeat (wrap both ways), linear.
     file(name, o = {}) {
       const key = `${name}|${JSON.stringify(o)}`;
-      if (!cache.has(key)) cache.set(key, finish(loader.load(`assets/yeshiva/${name}?v=${version}`), o));
+      if (!cache.has(key)) cache.set(key, finish(loader.load(`${dir}/${name}?v=${version}`), o));
       return cache.get(key);
     },
     // A picture drawn by draw(ctx, w, h) on a w × h canvas, under a key of its own.
