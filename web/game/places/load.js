@@ -5,10 +5,11 @@ import { MODS } from './table.js';
 // The import itself, replaceable by tests that run outside a browser.
 export const importer = { load: (url) => import(url) };
 
-// The absolute URL of a served module path with its version query.
+// The absolute URL of a served module path with its version query (none when version is null: three.js,
+// which the place modules import by its plain path, so the page holds one copy of it).
 export function moduleUrl(path, version) {
   const base = globalThis.document ? globalThis.document.baseURI : 'http://localhost/';
-  return new URL(`${path}?v=${version}`, base).href;
+  return new URL(version == null ? path : `${path}?v=${version}`, base).href;
 }
 
 // Hands the module in `slot` to use(mod): at once when it is loaded, else after loading `path` with

@@ -1,5 +1,5 @@
 // Plugs the places' host into the skeleton: the host scenes, the controller-exit hint hidden by every
-// scene switch, and the hand-over entry points on the debug handle.
+// scene switch, the dance show's 3D layer, and the hand-over entry points on the debug handle.
 import { SCENES } from '../state.js';
 import { beforeSwitch } from '../core/scenes.js';
 import { GH } from '../core/debug.js';
@@ -7,10 +7,12 @@ import { placeScenes } from './scenes.js';
 import { lrHide } from './lr-exit.js';
 import * as host from './host.js';
 import { FAILED_PLACES } from './failed.js';
+import { plugStageLayer } from './stage-layer.js';
 
 export function plugPlaces() {
   Object.assign(SCENES, placeScenes());
   beforeSwitch.push(lrHide);
+  plugStageLayer();
   Object.assign(GH, {
     enterClassroom: host.enterClassroom, leaveClassroom: host.leaveClassroom,
     enterRoof: host.enterRoof, leaveRoof: host.leaveRoof,

@@ -33,5 +33,5 @@ export const PLACES = {
 };
 
 // The loaded modules, by slot name (the finale's slot is filled by the finale's host through the same
-// loader).
-export const MODS = { sukkaMod: null, poolMod: null, yeshivaMod: null, planeMod: null, finaleMod: null };
+// loader; the dance layer's host fills the dance layer's and three.js's).
+export const MODS = { sukkaMod: null, poolMod: null, yeshivaMod: null, planeMod: null, finaleMod: null, stageMod: null, threeMod: null };

@@ -19,6 +19,8 @@ const BG = 'assets/real/rooms/dancestage2.jpg';
 const COLOURS = [[120, 140, 255], [255, 190, 90], [200, 110, 255], [90, 220, 255], [255, 120, 190], [255, 240, 200]];
 const CONFETTI = ['#ffd76a', '#4fc3ff', '#ffffff', '#ff7ab6', '#c48cff', '#ffe9a0'];
 const FLASHES = [6.6, 8.2, 13.8, 18.6, 21.0];
+// Where the 3D layer's soft leaps land: the first dancer's, the second's, then both together.
+const LAYER_LANDINGS = [[13.0, [0]], [13.8, [1]], [14.6, [0, 1]]];
 // The 3D dance layer: `make()` → a layer { ready, failed, dead, canvas, render(options) }, or null while
 // the game has none. Anything it throws marks it dead and the 2D dancers take over.
 export const STAGE_LAYER = { make: null };
@@ -78,7 +80,7 @@ function events(s, L, from, to) {
       }
     }
   } else if (s.scr) {
-    for (const at of [13.0, 13.8, 15.0]) if (passed(at)) for (const d of s.scr) sparkles(s, d.x, d.foot, 8);
+    for (const [at, who] of LAYER_LANDINGS) if (passed(at)) for (const i of who) sparkles(s, s.scr[i].x, s.scr[i].foot, 8);
   }
   if (passed(23.0)) {
     s.flash = 1;
@@ -181,23 +183,38 @@ function drawRig(c, s, L, on, n, p, fin) {
   c.restore();
 }
 
+// A follow spot on a dancer of height H at x whose feet stand on floor line y: a soft cone from the top of
+// the picture (pulled a quarter of the way to the centre) to her feet, and a pool of light on the floor.
+function followSpot(c, L, x, y, H) {
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  const topX = x + (L.cx - x) * 0.25;
+  const cone = c.createLinearGradient(topX, 0, x, y);
+  cone.addColorStop(0, 'rgba(255,250,235,0.0)'); cone.addColorStop(1, 'rgba(255,250,235,0.10)');
+  c.fillStyle = cone;
+  c.beginPath(); c.moveTo(topX - 6, 0); c.lineTo(topX + 6, 0); c.lineTo(x + 0.3 * H, y); c.lineTo(x - 0.3 * H, y); c.fill();
+  c.fillStyle = 'rgba(255,250,235,0.14)';
+  c.beginPath(); c.ellipse(x, y, 0.275 * H, 0.06 * H, 0, 0, Math.PI * 2); c.fill();
+  c.restore();
+}
+
+// The rim glow on the beat round a dancer of height H whose middle is at (x, y).
+function rimGlow(c, x, y, H, colour, p) {
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  const rim = c.createRadialGradient(x, y, 0, x, y, 0.6 * H);
+  rim.addColorStop(0, rgb(colour, 0.18 * p)); rim.addColorStop(1, rgb(colour, 0));
+  c.fillStyle = rim; c.fillRect(x - 0.6 * H, y - 0.6 * H, 1.2 * H, 1.2 * H);
+  c.restore();
+}
+
 function drawDancer2D(c, s, L, i, n, p) {
   const id = DANCERS[i], f = dancerAt(i, s.T, L.d, VW / 2);
   const conf = (LV.def && LV.def.stage) || { fh: 0.34, sh: 0.28 };
   const H = (i === 0 ? conf.fh : conf.sh) * L.h * f.sc;
   const img = stagePic(id, f.pic);
   const x = L.cx + f.x, feet = L.floor - f.y;
-  // follow spot: a soft cone from the top to her feet, a pool of light on the floor
-  c.save();
-  c.globalCompositeOperation = 'lighter';
-  const topX = x + (L.cx - x) * 0.25;
-  const cone = c.createLinearGradient(topX, 0, x, L.floor);
-  cone.addColorStop(0, 'rgba(255,250,235,0.0)'); cone.addColorStop(1, 'rgba(255,250,235,0.10)');
-  c.fillStyle = cone;
-  c.beginPath(); c.moveTo(topX - 6, 0); c.lineTo(topX + 6, 0); c.lineTo(x + 0.3 * H, L.floor); c.lineTo(x - 0.3 * H, L.floor); c.fill();
-  c.fillStyle = 'rgba(255,250,235,0.14)';
-  c.beginPath(); c.ellipse(x, L.floor, 0.275 * H, 0.06 * H, 0, 0, Math.PI * 2); c.fill();
-  c.restore();
+  followSpot(c, L, x, L.floor, H);
   if (!img || !(img.width || img.naturalWidth)) return;
   const opt = { sx: f.sx, sy: f.sy, rot: f.rot };
   // mirror image in the glossy floor, contact shadow, then herself with a rim glow on the beat
@@ -205,12 +222,7 @@ function drawDancer2D(c, s, L, i, n, p) {
   sprite(img, 0, -f.y, H, f.face, opt, c); c.restore();
   c.fillStyle = `rgba(0,0,0,${0.35 * Math.max(0.2, 1 - f.y / 40)})`;
   c.beginPath(); c.ellipse(x, L.floor, 0.22 * H * Math.max(0.4, 1 - f.y / 60), 0.04 * H, 0, 0, Math.PI * 2); c.fill();
-  c.save();
-  c.globalCompositeOperation = 'lighter';
-  const rim = c.createRadialGradient(x, feet - H / 2, 0, x, feet - H / 2, 0.6 * H);
-  rim.addColorStop(0, rgb(col(n + 3 * i), 0.18 * p)); rim.addColorStop(1, rgb(col(n + 3 * i), 0));
-  c.fillStyle = rim; c.fillRect(x - 0.6 * H, feet - 1.1 * H, 1.2 * H, 1.2 * H);
-  c.restore();
+  rimGlow(c, x, feet - H / 2, H, col(n + 3 * i), p);
   sprite(img, x, feet, H, f.face, opt, c);
 }
 
@@ -240,7 +252,8 @@ export function drawStage(c, s) {
   c.restore();
 }
 
-// The 3D layer's canvas, clipped at the stage's front edge; anything it throws ends it for good.
+// The 3D layer's canvas, clipped at the stage's front edge, over the follow spots and rim glows of where it
+// says its dancers are; anything it throws ends it for good.
 function drawLayer(c, s, L, on, n, p) {
   try {
     const colour = (cc) => cc.map((v) => (v / 255) * (0.4 + 0.6 * on * (0.5 + 0.5 * p)));
@@ -248,6 +261,11 @@ function drawLayer(c, s, L, on, n, p) {
     const r = s.layer.render({ T: s.T, VW, VH, W: VW * SC, H: VH * SC, cx: L.cx, floor: L.floor, h: L.h, d: L.d, fh: conf.fh, sh: conf.sh,
       col: [colour(col(n)), colour(col(n + 3))], on });
     s.scr = r.scr;
+    r.scr.forEach((d, i) => {
+      const H = d.low - d.top;
+      followSpot(c, L, d.x, d.foot, H);
+      rimGlow(c, d.x, (d.low + d.top) / 2, H, col(n + 3 * i), p);
+    });
     c.save();
     c.beginPath(); c.rect(0, 0, VW, L.front); c.clip();
     c.drawImage(s.layer.canvas, r.ox, r.oy, r.w, r.h);

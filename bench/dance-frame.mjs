@@ -1,0 +1,92 @@
+// The dance room's frame in headless Chromium with software WebGL at 1280 × 720 (pixel ratio 1): the room
+// with its 3D dance layer beside the same room, same size and same stretch of the show, with its 2D dancers.
+// A frame's cost is the time of the game's animation-frame callback plus the flush of the game canvas (a
+// one-pixel read, the same for both), so the canvas's deferred drawing is counted too. The layer's own
+// share is split into its render call and the copy of its canvas onto the game canvas.
+// Prints the medians, their difference (target under 4 ms) and ratio, the 16.7 ms budget, the load average.
+// Usage: node bench/dance-frame.mjs [frames]   (after staging; GH_BUILD=<dir> picks another staged tree)
+import os from 'node:os';
+import { serveTree } from '../tests/lib/static-server.mjs';
+import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
+
+const FRAMES = Number(process.argv[2]) || 300;
+const BUDGET = 1000 / 60;
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+// Times every animation-frame callback of the page (with the canvas flush) and, while the layer lives,
+// its render and the copy of its canvas. Installed before the game starts its loop.
+const TIMER = () => {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.bench = { on: false, frame: [], render: [], copy: [] };
+  window.requestAnimationFrame = (cb) => raf((ts) => {
+    const t0 = performance.now();
+    cb(ts);
+    if (!window.bench.on) return;
+    const cv = document.getElementById('cv');
+    if (cv) cv.getContext('2d').getImageData(0, 0, 1, 1);
+    window.bench.frame.push(performance.now() - t0);
+  });
+};
+
+// The layer's render (the commands handed to the renderer) and the copy of its canvas onto the game canvas
+// (which waits for the drawing to finish), the copy with the game canvas's flush.
+const SPLIT = () => {
+  const layer = GH.LV.stage.layer, inner = layer.inner, render = inner.render.bind(inner);
+  inner.render = (a) => {
+    const t0 = performance.now();
+    const r = render(a);
+    if (window.bench.on) window.bench.render.push(performance.now() - t0);
+    return r;
+  };
+  const c = document.getElementById('cv').getContext('2d'), draw = c.drawImage;
+  c.drawImage = function timed(img, ...rest) {
+    if (img !== layer.canvas || !window.bench.on) return draw.call(this, img, ...rest);
+    const t0 = performance.now();
+    draw.call(this, img, ...rest);
+    this.getImageData(0, 0, 1, 1);
+    window.bench.copy.push(performance.now() - t0);
+    return undefined;
+  };
+};
+
+// n frames of the show from the waltz on.
+async function measure(page, n) {
+  await page.evaluate(() => {
+    GH.LV.stage.T = 3.4;
+    Object.assign(window.bench, { on: true, frame: [], render: [], copy: [] });
+  });
+  await page.waitForFunction((count) => window.bench.frame.length >= count, n, { timeout: 600000, polling: 500 });
+  return page.evaluate(() => { window.bench.on = false; return window.bench; });
+}
+
+const server = await serveTree();
+const browser = await launchBrowser();
+try {
+  const { page, context } = await openPage(browser, server.url, { width: 1280, height: 720, deviceScaleFactor: 1 });
+  await page.addInitScript(TIMER);
+  await page.reload();
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 120000 });
+  const slot = await page.evaluate(() => GH_LEVELS.findIndex((f) => f().key === '1-3'));
+  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 60000 });
+  await page.evaluate(() => GH.warpTo('dancestage'));
+  await page.waitForFunction(() => GH.LV.stage && GH.LV.stage.phase === 'show' && GH.LV.stage.layer && GH.LV.stage.layer.ready,
+    null, { timeout: 120000, polling: 200 });
+  await page.evaluate(SPLIT);
+  await measure(page, 30); // warm-up: textures, shaders, first frames
+  const layer = await measure(page, FRAMES);
+  await page.evaluate(() => { GH.LV.stage.layer.dead = true; });
+  await measure(page, 30);
+  const flat = await measure(page, FRAMES);
+  await context.close();
+
+  const [m3, m2] = [median(layer.frame), median(flat.frame)];
+  console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
+  console.log(`dance room 1280 × 720, ${FRAMES} frames each, median frame (callback + canvas flush):`);
+  console.log(`  with the 3D layer  ${m3.toFixed(2)} ms   (layer render ${median(layer.render).toFixed(2)} ms, canvas copy ${median(layer.copy).toFixed(2)} ms)`);
+  console.log(`  with 2D dancers    ${m2.toFixed(2)} ms`);
+  console.log(`  layer adds ${(m3 - m2).toFixed(2)} ms (target under 4); ratio ${(m3 / m2).toFixed(2)}; with the layer / 60 Hz budget ${(m3 / BUDGET).toFixed(2)} (target below 1)`);
+} finally {
+  await browser.close();
+  await server.close();
+}

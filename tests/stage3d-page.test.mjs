@@ -1,0 +1,111 @@
+// The dance room in the real page with its 3D layer: the layer loads, the room draws its canvas with the
+// dancers' cards on it where render() places them; a layer module that answers 500 leaves the 2D dancers
+// from the start, and a layer that throws mid-show hands over to them for good; either way the show runs on
+// with nothing on the page's error list but the failed request and the logged error.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serveTree } from './lib/static-server.mjs';
+import { launchBrowser, openPage } from './lib/browser.mjs';
+
+let server, browser, rooms;
+// Both pages load side by side: one with the layer, one whose layer module answers 500.
+before(async () => {
+  server = await serveTree();
+  browser = await launchBrowser();
+  rooms = { live: danceRoom(null), broken: danceRoom((route) => route.fulfill({ status: 500, body: '' })) };
+  await Promise.allSettled(Object.values(rooms));
+});
+after(async () => { await browser?.close(); await server?.close(); });
+
+// Opens the page, walks into the dance room of "1-3" and waits for its show to start. Every drawImage on
+// the game canvas is noted: whether it drew the layer's canvas, and the dancers' pictures it drew.
+async function danceRoom(route) {
+  const opened = await openPage(browser, server.url, { width: 960, height: 540 });
+  const { page } = opened;
+  if (route) await page.route('**/js/stage3d.js*', route);
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
+  await page.evaluate(() => {
+    const cv = document.getElementById('cv'), c = cv.getContext('2d'), draw = c.drawImage;
+    window.drawn = { layer: 0, dancers2D: 0 };
+    c.drawImage = function spy(img, ...rest) {
+      const layer = GH.LV && GH.LV.stage && GH.LV.stage.layer;
+      if (layer && img === layer.canvas) window.drawn.layer++;
+      else if (img && /chars\/(luzzidrennic|wenla)\//.test(img.src || '')) window.drawn.dancers2D++;
+      return draw.call(this, img, ...rest);
+    };
+  });
+  const slot = await page.evaluate(() => GH_LEVELS.findIndex((f) => f().key === '1-3'));
+  await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
+  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 15000 });
+  await page.evaluate(() => GH.warpTo('dancestage'));
+  await page.waitForFunction(() => GH.LV.room === 'dancestage' && GH.LV.stage && GH.LV.stage.phase === 'show' && GH.LV.stage.T > 0.5,
+    null, { timeout: 30000 });
+  return opened;
+}
+
+// The show clock a little later, to see that it runs on.
+async function runsOn(page) {
+  const T0 = await page.evaluate(() => GH.LV.stage.T + 26.4 * GH.LV.stage.loops);
+  await page.waitForFunction((t) => GH.LV.stage.T + 26.4 * GH.LV.stage.loops > t + 0.5, T0, { timeout: 20000 });
+}
+
+test('the room draws the 3D layer where it says, with both cards on it; a layer that throws hands over to the 2D dancers for good', async () => {
+  const { context, page, errors } = await rooms.live;
+  await page.waitForFunction(() => GH.LV.stage.layer.ready && GH.LV.stage.scr && window.drawn.layer > 3, null, { timeout: 20000 });
+  await page.evaluate(() => { window.drawn.dancers2D = 0; });
+  // read the layer's canvas straight after one of its frames, inside render
+  const seen = await page.evaluate(() => new Promise((done) => {
+    const layer = GH.LV.stage.layer, inner = layer.inner, render = inner.render;
+    inner.render = (a) => {
+      const r = render(a);
+      inner.render = render;
+      const cv = layer.canvas, copy = document.createElement('canvas');
+      copy.width = cv.width; copy.height = cv.height;
+      const g = copy.getContext('2d');
+      g.drawImage(cv, 0, 0);
+      const px = g.getImageData(0, 0, cv.width, cv.height).data;
+      // opaque pixels inside each dancer's box, in the layer canvas's pixels
+      const k = cv.width / r.w;
+      const inBox = r.scr.map((d) => {
+        const hw = 0.25 * (d.low - d.top);
+        let n = 0;
+        for (let y = Math.max(0, Math.floor((d.top - r.oy) * k)); y < Math.min(cv.height, (d.low - r.oy) * k); y++) {
+          for (let x = Math.max(0, Math.floor((d.x - hw - r.ox) * k)); x < Math.min(cv.width, (d.x + hw - r.ox) * k); x++) {
+            if (px[4 * (y * cv.width + x) + 3] > 250) n++;
+          }
+        }
+        return n;
+      });
+      done({ inBox, w: cv.width, VW: a.VW, W: a.W, dead: layer.dead, scr: r.scr });
+      return r;
+    };
+  }));
+  assert.equal(seen.dead, false);
+  assert.equal(seen.w, Math.round(seen.W * Math.min(1, 1.5 / (seen.W / seen.VW))), 'at most 1.5 pixels per screen unit');
+  for (const [i, n] of seen.inBox.entries()) assert.ok(n > 100, `dancer ${i}: ${n} card pixels in her box`);
+  assert.ok(seen.scr[0].x < seen.scr[1].x, 'the first dancer on the left');
+  assert.equal(await page.evaluate(() => window.drawn.dancers2D), 0, 'no 2D dancers while the layer lives');
+  assert.deepEqual(errors, []);
+
+  await page.evaluate(() => { GH.LV.stage.layer.inner.render = () => { throw new Error('a broken frame'); }; });
+  await runsOn(page);
+  const after = await page.evaluate(() => ({ dead: GH.LV.stage.layer.dead, drawn: window.drawn }));
+  assert.equal(after.dead, true);
+  assert.ok(after.drawn.dancers2D > 0, 'the 2D dancers dance');
+  assert.equal(errors.length, 1, errors.join('\n'));
+  assert.match(errors[0], /a broken frame/);
+  await context.close();
+});
+
+test('a layer module that answers 500 leaves the 2D dancers, and the show runs on', async () => {
+  const { context, page, errors } = await rooms.broken;
+  await runsOn(page);
+  const seen = await page.evaluate(() => ({ failed: GH.LV.stage.layer.failed, drawn: window.drawn }));
+  assert.equal(seen.failed, true);
+  assert.equal(seen.drawn.layer, 0);
+  assert.ok(seen.drawn.dancers2D > 0, 'the 2D dancers dance');
+  assert.equal(errors.length, 2, errors.join('\n'));
+  assert.match(errors[0], /^500 .*js\/stage3d\.js\?v=3$/);
+  assert.match(errors[1], /stage3d: the dance layer could not be made/);
+  await context.close();
+});

@@ -1,0 +1,127 @@
+// The dance show's 3D layer: the two dancers as picture cards standing in real depth on the stage, with
+// follow-spot shadows, reflections in the glossy floor, coloured rim light on the beat, a slowly moving
+// camera and a ribbon of light in their turns and leaps. The room draws its own picture and lights in 2D
+// and draws this layer's see-through canvas over them each frame, where `render` says. Anything that goes
+// wrong marks the layer dead, and the room's 2D dancers take over for good.
+//
+// Built to be cheap on a software renderer: a small canvas (at most 1.5 pixels per screen unit), pixel
+// ratio 1, unlit materials with the light painted in, shadows and reflections made from the cards'
+// own transforms, no shadow map and no second render pass.
+import { stagePose } from './stage3d-routine.js';
+import { makeDancer, PICTURES } from './stage3d-dancer.js';
+import { makeRibbon } from './stage3d-ribbon.js';
+
+export const DANCER_IDS = ['luzzidrennic', 'wenla'];
+const TALL = 1.55;                 // the first dancer's height in metres; the camera is fitted to her
+const FOV = 28;
+const MAX_PX_PER_UNIT = 1.5;
+const TRAIL_DT_MAX = 0.1;
+
+export { stagePose };
+
+// o.chars: the absolute URL of the character pictures' folder (ending in "/").
+export function makeStage3D(THREE, o = {}) {
+  const version = globalThis.GH_FACES_VERSION || 1;
+  const canvas = document.createElement('canvas');
+  canvas.width = canvas.height = 64;
+  const renderer = new THREE.WebGLRenderer({ canvas, alpha: true, antialias: false, powerPreference: 'low-power', premultipliedAlpha: true });
+  renderer.setPixelRatio(1);
+  renderer.setClearColor(0x000000, 0);
+  renderer.outputColorSpace = THREE.SRGBColorSpace;
+
+  const scene = new THREE.Scene();
+  const camera = new THREE.PerspectiveCamera(FOV, 16 / 9, 0.1, 200);
+  const card = new THREE.PlaneGeometry(1, 1).translate(0, 0.5, 0);
+  const ribbon = makeRibbon(THREE, scene);
+
+  let loaded = 0, failed = false, dead = false, lastT = null;
+  const settle = (ok) => { if (ok) loaded++; else failed = true; };
+  const dancers = DANCER_IDS.map((id) => makeDancer(THREE, scene, card, (pic) => `${o.chars}${id}/${pic}.webp?v=${version}`, settle));
+  canvas.addEventListener('webglcontextlost', () => { dead = true; });
+
+  const spot = new THREE.Vector3(), probe = new THREE.Vector3();
+  // A point in the world as virtual screen units, given where the canvas is drawn.
+  const onScreen = (x, y, z, a, ox, oy) => {
+    probe.set(x, y, z).project(camera);
+    return { x: ox + ((probe.x + 1) / 2) * a.VW, y: oy + ((1 - probe.y) / 2) * a.VH };
+  };
+
+  function size(a) {
+    const k = Math.min(1, MAX_PX_PER_UNIT / Math.max(1, a.W / a.VW));
+    const w = Math.max(64, Math.round(a.W * k)), h = Math.max(64, Math.round(a.H * k));
+    if (canvas.width !== w || canvas.height !== h) {
+      renderer.setSize(w, h, false);
+      camera.aspect = w / h;
+    }
+  }
+
+  function frame(a) {
+    size(a);
+    const mPerUnit = TALL / (a.h * a.fh);
+    const heights = [TALL, (TALL * a.sh) / a.fh];
+    const d = a.d * mPerUnit;
+    const half = Math.tan(((FOV / 2) * Math.PI) / 180);
+    const D = (TALL * a.VH) / (2 * half * a.h * a.fh);
+    const T = a.T;
+    let orbit = 0.11 * Math.sin(0.23 * T);
+    if (T >= 14.6 && T < 18.6) orbit += 0.1 * Math.sin((Math.PI * (T - 14.6)) / 4);
+    camera.position.set(D * Math.sin(orbit), TALL * (0.28 + 0.12 * Math.sin(0.17 * T)) + 0.11 * D, D * Math.cos(orbit));
+    camera.lookAt(0, TALL / 2, 0);
+    camera.far = 4 * D;
+    camera.updateProjectionMatrix();
+    camera.updateMatrixWorld();
+    spot.set(0.6 * D * Math.sin(orbit), 0.75 * D, 0.75 * D);
+
+    const dt = lastT == null ? 0 : Math.min(TRAIL_DT_MAX, Math.max(0, T - lastT));
+    lastT = T;
+    const at = dancers.map((dancer, i) => {
+      const p = stagePose(i, T);
+      const got = dancer.place(p, heights[i], d, camera.position, spot, a.col[i], a.on);
+      if (p.trail && dt > 0) ribbon.shed(i, got.x, got.y, got.z, got.H, p.spin);
+      return { ...got, pz: p.z };
+    });
+    ribbon.step(dt, 0.09 * Math.max(0.5, D / 9), (FOV * Math.PI) / 180);
+    renderer.render(scene, camera);
+
+    const mid = onScreen(0, 0, 0, a, 0, 0);
+    const ox = a.cx - mid.x, oy = a.floor - mid.y;
+    const scr = at.map((g) => {
+      const foot = onScreen(g.x, 0, g.z, a, ox, oy);
+      const low = onScreen(g.x, g.y, g.z, a, ox, oy);
+      const top = onScreen(g.x, g.y + g.H, g.z, a, ox, oy);
+      return { x: foot.x, foot: foot.y, low: low.y, top: top.y, z: g.pz };
+    });
+    return { ox, oy, w: a.VW, h: a.VH, scr };
+  }
+
+  // Draws one frame for the room's record a (see the room's drawer); throws, and stays dead, on any fault.
+  function render(a) {
+    if (dead) throw new Error('stage3d: the layer is dead');
+    try {
+      return frame(a);
+    } catch (e) {
+      dead = true;
+      throw e;
+    }
+  }
+
+  function dispose() {
+    dead = true;
+    for (const dancer of dancers) dancer.dispose();
+    ribbon.dispose();
+    card.dispose();
+    renderer.dispose();
+    renderer.forceContextLoss();
+  }
+
+  return {
+    canvas,
+    get ready() { return loaded === DANCER_IDS.length * PICTURES.length && !failed; },
+    get failed() { return failed; },
+    get dead() { return dead; },
+    set dead(v) { dead = dead || !!v; },
+    pose: stagePose,
+    render,
+    dispose,
+  };
+}
