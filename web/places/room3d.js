@@ -44,18 +44,32 @@ export function isSoftwareGL(renderer) {
   }
 }
 
+// Whether this browser's WebGL runs on the processor, asked of a throw-away context before the real one is
+// made (antialiasing can only be chosen when a context is created).
+export function probeSoftwareGL() {
+  const c = document.createElement('canvas');
+  const gl = c.getContext('webgl2') || c.getContext('webgl');
+  if (!gl) return false;
+  const soft = isSoftwareGL({ getContext: () => gl });
+  const lose = gl.getExtension('WEBGL_lose_context');
+  if (lose) lose.loseContext();
+  return soft;
+}
+
 // The renderer on canvas: antialiased, high-performance, sRGB output, soft shadows (filtered on a software
 // renderer). The shadow maps are drawn only when asked (shadowMap.needsUpdate), since the rooms' lights and
-// most of what casts stand still.
-export function makeRenderer(THREE, canvas) {
-  const r = new THREE.WebGLRenderer({ canvas, antialias: true, powerPreference: 'high-performance' });
+// most of what casts stand still. o.cheap: a place that paints its light and shadows in; on a software
+// renderer it then gets no antialiasing and pixel ratio 1, and never shadow maps.
+export function makeRenderer(THREE, canvas, o = {}) {
+  const soft = o.cheap ? probeSoftwareGL() : false;
+  const r = new THREE.WebGLRenderer({ canvas, antialias: !soft, powerPreference: 'high-performance' });
   r.outputColorSpace = THREE.SRGBColorSpace;
-  r.shadowMap.enabled = true;
-  r.software = isSoftwareGL(r);
+  r.shadowMap.enabled = !o.cheap;
+  r.software = soft || isSoftwareGL(r);
   r.shadowMap.type = r.software ? THREE.PCFShadowMap : THREE.PCFSoftShadowMap;
   r.shadowMap.autoUpdate = false;
   r.shadowMap.needsUpdate = true;
-  r.setPixelRatio(pixelRatio());
+  r.setPixelRatio(soft ? 1 : pixelRatio());
   r.setSize(window.innerWidth, window.innerHeight, false);
   return r;
 }

@@ -1,0 +1,88 @@
+// Many small upright pictures in one draw: flower balls, fruit, lanterns, chandeliers, cups, candlesticks
+// and the soft glows round the lights. Each is a quad that the vertex shader turns about the vertical to
+// face the camera, with its own cell of one picture sheet; glows are drawn additively and twinkle.
+
+const VERT = `
+attribute vec3 aPos;
+attribute vec2 aSize;
+attribute vec4 aRect;
+attribute float aPhase;
+uniform float uTime;
+uniform float uTwinkle;
+varying vec2 vUv;
+varying float vGlow;
+void main() {
+  vec3 toCam = cameraPosition - aPos;
+  toCam.y = 0.0;
+  vec3 fwd = normalize(toCam + vec3(1e-4, 0.0, 0.0));
+  vec3 right = vec3(fwd.z, 0.0, -fwd.x);
+  vec3 p = aPos + right * (position.x * aSize.x) + vec3(0.0, position.y * aSize.y, 0.0);
+  vUv = aRect.xy + uv * aRect.zw;
+  vGlow = 1.0 - uTwinkle * (0.5 + 0.5 * sin(uTime * 3.1 + aPhase));
+  gl_Position = projectionMatrix * viewMatrix * vec4(p, 1.0);
+}`;
+
+const FRAG = `
+uniform sampler2D map;
+uniform vec3 uTint;
+uniform float uAdditive;
+varying vec2 vUv;
+varying float vGlow;
+void main() {
+  vec4 c = texture2D(map, vUv);
+  if (uAdditive < 0.5 && c.a < 0.5) discard;
+  gl_FragColor = vec4(c.rgb * uTint * vGlow, uAdditive > 0.5 ? c.a * vGlow : 1.0);
+  #include <tonemapping_fragment>
+  #include <colorspace_fragment>
+}`;
+
+// items: [{ x, y, z (the quad's bottom middle), w, h, rect: [u, v, du, dv] in the sheet (v from the bottom),
+// phase }]. o: additive (glows), twinkle (0…1), tint. Returns { mesh, update(t), dispose() }.
+export function makeBillboards(THREE, map, items, o = {}) {
+  const quad = new THREE.PlaneGeometry(1, 1);
+  quad.translate(0, 0.5, 0);
+  const geo = new THREE.InstancedBufferGeometry();
+  geo.index = quad.index;
+  geo.setAttribute('position', quad.attributes.position);
+  geo.setAttribute('uv', quad.attributes.uv);
+  const n = items.length;
+  const pos = new Float32Array(n * 3), size = new Float32Array(n * 2), rect = new Float32Array(n * 4), phase = new Float32Array(n);
+  items.forEach((it, i) => {
+    pos.set([it.x, it.y, it.z], i * 3);
+    size.set([it.w, it.h], i * 2);
+    rect.set(it.rect || [0, 0, 1, 1], i * 4);
+    phase[i] = it.phase ?? i * 1.7;
+  });
+  geo.setAttribute('aPos', new THREE.InstancedBufferAttribute(pos, 3));
+  geo.setAttribute('aSize', new THREE.InstancedBufferAttribute(size, 2));
+  geo.setAttribute('aRect', new THREE.InstancedBufferAttribute(rect, 4));
+  geo.setAttribute('aPhase', new THREE.InstancedBufferAttribute(phase, 1));
+  geo.instanceCount = n;
+  const mat = new THREE.ShaderMaterial({
+    vertexShader: VERT,
+    fragmentShader: FRAG,
+    uniforms: {
+      map: { value: map }, uTime: { value: 0 }, uTwinkle: { value: o.twinkle || 0 },
+      uTint: { value: new THREE.Color(o.tint || '#ffffff') }, uAdditive: { value: o.additive ? 1 : 0 },
+    },
+    transparent: !!o.additive,
+    depthWrite: !o.additive,
+    blending: o.additive ? THREE.AdditiveBlending : THREE.NormalBlending,
+  });
+  const mesh = new THREE.Mesh(geo, mat);
+  mesh.frustumCulled = false;
+  mesh.renderOrder = o.additive ? 5 : 2;
+  mesh.userData.turns = true;
+  quad.dispose();
+  return {
+    mesh,
+    update(t) { mat.uniforms.uTime.value = t; },
+    dispose() { geo.dispose(); mat.dispose(); },
+  };
+}
+
+// The sheet cell of a deco item as a rect for makeBillboards (v counted from the sheet's bottom).
+export function sheetRect(layout, id) {
+  const c = layout.items[id];
+  return [c.x / layout.w, 1 - (c.y + c.h) / layout.h, c.w / layout.w, c.h / layout.h];
+}

@@ -1,0 +1,241 @@
+// The rooftop sukkah, walked in first or third person: the roof at golden hour with the city all round,
+// the family seated at the long table in the sukkah, the men's song from the first step inside (the
+// singers sway with it), the big gold coin beside Ruver's chair, and the way back down the ladder (✕, Esc,
+// the controller's B or Back, the ladder button, Enter or Space by the ladder).
+// Entries: openRoof(opts) with the host's options record, close() (at once, no climb), isOpen(),
+// roofState() (the open place's live state, for tests).
+import * as THREE from '../yeshiva/three.module.js';
+import { makePlayer3D, thirdPersonCam, pickOccluders } from '../player3d.js';
+import { makeBigCoin } from '../bigcoin3d.js';
+import { makeControls, isTouch } from '../controls3d.js';
+import { makeWalker, walkStep, bobY, lookStep, DT_MAX } from '../walk3d.js';
+import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
+import { makeBatch } from '../batch3d.js';
+import { moveListener, tapLayer } from '../sound3d.js';
+import { makeTextureCache } from '../yeshiva/textures.js';
+import { ROOF, SUKKA, TABLE, TABLE_LEN, BIGCOIN, EYE, BLOCKERS, insideSukka } from './layout.js';
+import { makeMaterials } from './materials.js';
+import { buildCity } from './city.js';
+import { buildRooftop } from './rooftop.js';
+import { buildBooth } from './booth.js';
+import { buildTable } from './table.js';
+import { buildHangings } from './hangings.js';
+import { buildPeople } from './people.js';
+import { makeSong } from './song.js';
+import { climbDown, nearLadder } from './climb.js';
+
+const SPEEDS = { fwd: 1.9, back: 1.3 };
+const REST_PITCH = -0.04, PITCH_MAX = 0.7;
+const SUN = new THREE.Vector3(0.772, 19 / 30, 0.636);
+
+let inst = null;
+
+export const isOpen = () => !!inst;
+export const roofState = () => inst;
+
+// Opens the roof. opts: audioCtx, out, muted, char, version, onExit (the host's options record).
+export function openRoof(opts = {}) {
+  if (inst) return;
+  const version = opts.version ?? 52;
+  const st = { opts, dead: false, t: 0, last: performance.now(), view: 'first', frames: 0 };
+  inst = st;
+  try {
+    build(st, version);
+  } catch (e) {
+    teardown(st);
+    throw e;
+  }
+  st.raf = requestAnimationFrame((now) => frame(st, now));
+  loadFamily(st, version);
+}
+
+// The manifest brings the family's measures and the decoration sheet's layout.
+async function loadFamily(st, version) {
+  try {
+    const r = await fetch(`assets/sukka/sukka.json?v=${version}`);
+    if (!r.ok) throw new Error(`sukka.json: ${r.status}`);
+    const manifest = await r.json();
+    if (st.dead) return;
+    st.people = buildPeople(THREE, st.scene, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1);
+    st.hangings = buildHangings(THREE, st.scene, st.tex.file('deco.webp'), manifest.deco, st.M, st.lamps);
+    st.occluders = null; // chosen again with the family in the scene
+  } catch (e) {
+    console.warn('sukka: the family list is missing; the table stays empty', e);
+  }
+}
+
+function build(st, version) {
+  const { overlay, canvas } = makeOverlay('sukka');
+  st.overlay = overlay;
+  st.renderer = makeRenderer(THREE, canvas, { cheap: true });
+  st.renderer.toneMapping = THREE.ACESFilmicToneMapping;
+  st.renderer.toneMappingExposure = 1.0;
+  st.scene = new THREE.Scene();
+  st.cam = new THREE.PerspectiveCamera(64, 1, 0.05, 400);
+  st.cam.rotation.order = 'YXZ';
+  st.fit = viewFitter(st.renderer, st.cam);
+  st.watch = makeFrameWatch(st.renderer);
+  st.tex = makeTextureCache(THREE, version, 4, 'assets/sukka');
+  st.M = makeMaterials(THREE, st.tex);
+
+  const scene = st.scene;
+  scene.add(new THREE.HemisphereLight('#cfe0f5', '#6b5a48', 1.05));
+  const sun = new THREE.DirectionalLight('#ffd7a3', 3.4);
+  sun.position.set(TABLE.x, 0, -4.9).addScaledVector(SUN, 40);
+  sun.target.position.set(TABLE.x, 0, -4.9);
+  scene.add(sun, sun.target);
+  const batch = makeBatch(THREE);
+  buildCity(THREE, scene, st.tex, batch, st.M);
+  buildRooftop(THREE, scene, batch, st.M);
+  st.lamps = buildBooth(THREE, scene, batch, st.M);
+  buildTable(THREE, scene, batch, st.M);
+  batch.build(scene);
+  // the camera looks over the skylight's cage, not through its bars
+  const c = ROOF.cage;
+  st.cageBox = new THREE.Mesh(new THREE.BoxGeometry(c.x1 - c.x0, c.h, c.z1 - c.z0), new THREE.MeshBasicMaterial({ visible: false }));
+  st.cageBox.position.set((c.x0 + c.x1) / 2, c.h / 2, (c.z0 + c.z1) / 2);
+  scene.add(st.cageBox);
+
+  st.player = makePlayer3D(THREE, scene, st.opts.char, { glow: 0.25, castShadow: false, floorY: (x, z) => floorAt(x, z) });
+  st.player.setVisible(false);
+  st.walker = makeWalker(ROOF.start.x, ROOF.start.z, ROOF.start.yaw, REST_PITCH);
+  st.eye = EYE;
+  st.tp = {};
+
+  overlayButton(overlay, '✕', 'left:12px;top:12px;font-size:20px', () => requestDown(st));
+  st.viewBtn = overlayButton(overlay, '👁', 'right:12px;top:12px;font-size:20px;opacity:.7', () => toggleView(st));
+  st.downBtn = overlayButton(overlay, '🪜 ▼', 'right:12px;bottom:16px;font-size:22px;display:none', () => requestDown(st));
+  st.dip = document.createElement('div');
+  st.dip.style.cssText = 'position:absolute;inset:0;z-index:5;background:#000;opacity:0;pointer-events:none';
+  overlay.appendChild(st.dip);
+
+  const ctx = st.opts.audioCtx || null;
+  st.ctx = ctx;
+  const len = TABLE_LEN;
+  st.song = makeSong(ctx, st.opts.out, `assets/sukka/vesamachta.mp3?v=${version}`, [TABLE.x, 1.3, TABLE.head + 0.42 * len], !!st.opts.muted);
+  const wake = () => {
+    if (ctx && ctx.state === 'suspended') ctx.resume().then(() => st.tap.show(false), () => {});
+  };
+  st.tap = tapLayer(overlay, '', '', wake);
+  st.controls = makeControls({
+    overlay, canvas, pitchMax: PITCH_MAX, onWake: wake, onLeave: () => requestDown(st),
+    onKey: (code) => {
+      if (code === 'KeyV') toggleView(st);
+      if ((code === 'Enter' || code === 'Space') && nearLadder(st.walker)) requestDown(st);
+    },
+  });
+}
+
+const floorAt = (x, z) => (insideSukka(x, z) ? SUKKA.floor : 0);
+
+function toggleView(st) {
+  if (st.dead) return;
+  st.view = st.view === 'first' ? 'third' : 'first';
+  st.tp.placed = false;
+  st.viewBtn.style.opacity = st.view === 'first' ? '0.7' : '1';
+}
+
+// Every way off the roof; ignored while already climbing down.
+function requestDown(st) {
+  if (st.dead || st.climb) return;
+  st.climb = climbDown(st.walker);
+  st.downBtn.style.display = 'none';
+}
+
+function frame(st, now) {
+  if (st.dead || inst !== st) return;
+  st.raf = requestAnimationFrame((n) => frame(st, n));
+  const ms = now - st.last;
+  st.last = now;
+  try {
+    step(st, Math.min(DT_MAX, Math.max(0, ms / 1000)));
+    st.watch.tick(ms);
+  } catch (e) {
+    console.error(e);
+  }
+}
+
+function step(st, dt) {
+  st.t += dt;
+  const w = st.walker;
+  const inp = st.controls.read(dt);
+  let sink = 0;
+  if (st.climb) {
+    const done = st.climb.step(w, dt);
+    st.dip.style.opacity = String(st.climb.dip);
+    sink = st.climb.sink;
+    if (done) { close(); return; }
+  } else {
+    walkStep(w, inp, dt, SPEEDS, BLOCKERS);
+    lookStep(w, inp, dt, REST_PITCH, performance.now(), st.controls.lastDrag, PITCH_MAX);
+    const near = nearLadder(w);
+    if (near !== st.nearShown) { st.nearShown = near; st.downBtn.style.display = near ? 'block' : 'none'; }
+  }
+  const inside = insideSukka(w.x, w.z);
+  const floor = floorAt(w.x, w.z);
+  st.eye += (EYE + floor - st.eye) * Math.min(1, dt * 8);
+  const cam = st.cam;
+  if (st.view === 'first' || st.climb) {
+    st.player.setVisible(false);
+    cam.position.set(w.x, st.eye + bobY(w) - sink, w.z);
+    cam.rotation.set(w.pitch, w.yaw, 0);
+    st.tp.placed = false;
+  } else {
+    thirdPerson(st, dt, inside, floor);
+    st.player.setVisible(true);
+    st.player.update(dt, w.x, floor, w.z, w.v, inp.t, cam, false, w.yaw);
+  }
+
+  if (!st.coin) {
+    st.coin = makeBigCoin(THREE, { id: 'roof338', scene: st.scene, x: BIGCOIN.x, y: BIGCOIN.y, z: BIGCOIN.z, size: 0.75, light: false });
+  }
+  st.coin.update(dt, w.x, 1.0, w.z);
+
+  if (inside && !st.song.started && !st.song.start() && st.ctx && st.ctx.state === 'suspended') st.tap.show(true);
+  if (!inside) st.tap.show(false);
+  st.song.update(inside, dt);
+  if (st.ctx) moveListener(st.ctx, cam, w.yaw);
+  if (st.people) st.people.update(dt, st.t, cam, st.song);
+  if (st.hangings) st.hangings.update(st.t);
+  st.fit();
+  st.renderer.render(st.scene, cam);
+  st.frames++;
+}
+
+function thirdPerson(st, dt, inside, floor) {
+  const w = st.walker, touch = isTouch();
+  if (!st.occluders) {
+    const skip = (m) => m === st.player.mesh || m === st.player.blob || m.userData.person || m.userData.turns;
+    st.occluders = [...pickOccluders(THREE, st.scene, skip), st.cageBox];
+  }
+  const box = inside
+    ? { x0: SUKKA.x0, x1: SUKKA.x1, z0: SUKKA.z0, z1: SUKKA.z1, y1: SUKKA.floor + SUKKA.h, m: 0.2, rise: 0.6 }
+    : { x0: ROOF.x0, x1: ROOF.x1, z0: ROOF.z0, z1: ROOF.z1, m: 0.25, rise: 0.9 };
+  thirdPersonCam(THREE, st.tp, st.cam, dt, w.x, floor, w.z, w.yaw, w.pitch, {
+    dist: inside ? 2.2 : touch ? 3.2 : 2.9, head: 1.35, elev: inside ? 0.32 : 0.36, pitch0: REST_PITCH, lookY: 1.1,
+    ahead: inside ? 0.7 : 1.0, minDist: 0.7, yMin: floor + 0.5, riseOnHit: inside ? 0 : 0.35, occl: st.occluders, box,
+  });
+}
+
+// Closes at once (the host's controller exit; also the end of the climb down) and hands back, once.
+export function close() {
+  const st = inst;
+  if (!st || st.dead) return;
+  teardown(st);
+  try { if (st.opts.onExit) st.opts.onExit(); } catch (e) { console.error(e); }
+}
+
+function teardown(st) {
+  st.dead = true;
+  cancelAnimationFrame(st.raf);
+  releaseAll([
+    () => st.song && st.song.stop(),
+    () => st.controls && st.controls.dispose(),
+    () => st.coin && st.coin.dispose(),
+    () => st.player && st.player.dispose(),
+    () => st.scene && disposeScene(st.scene, st.renderer),
+    () => st.tex && st.tex.clear(),
+    () => st.overlay && st.overlay.remove(),
+  ]);
+  if (inst === st) inst = null;
+}
