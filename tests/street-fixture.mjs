@@ -5,14 +5,15 @@
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 
-const PLACE_MODULES = ['yeshiva/class', 'sukka/roof', 'pool/pool', 'plane/cabin'];
+export const PLACE_MODULES = ['yeshiva/class', 'sukka/roof', 'pool/pool', 'plane/cabin'];
 const FRAME = 50; // milliseconds of clock per slice, between which fetches and imports may settle
 
-export async function startStreetPage() {
+// o.places: the place modules answered with 404 (all of them unless given); o.width, o.height: the window.
+export async function startStreetPage({ places = PLACE_MODULES, width = 320, height = 180 } = {}) {
   const server = await serveTree();
   const browser = await launchBrowser();
-  const { context, page, errors } = await openPage(browser, 'about:blank', { width: 320, height: 180 });
-  for (const m of PLACE_MODULES) await page.route(`**/js/${m}.js*`, (r) => r.fulfill({ status: 404, body: '' }));
+  const { context, page, errors } = await openPage(browser, 'about:blank', { width, height });
+  for (const m of places) await page.route(`**/js/${m}.js*`, (r) => r.fulfill({ status: 404, body: '' }));
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
   await page.goto(server.url, { waitUntil: 'domcontentloaded', timeout: 120000 });

@@ -5,6 +5,7 @@ import { YARD, SWIMMERS, DEPTHS, RINGS } from './layout.js';
 import { addPart, addRipple, splashDrops, lerp } from './fx.js';
 
 const { pool, fall } = YARD;
+const NO_HEIGHT = 1.3; // metres, for a child the roster gives no height
 
 // The children (without the player's own character), spread evenly along the pool.
 export function makeSwimmers(playerId, rnd = Math.random) {
@@ -54,8 +55,8 @@ export function drawSwimmers(g, list, pics, camX, t, W) {
   for (const c of order) {
     const x = c.x - camX;
     if (x < -80 || x > W + 80) continue;
-    const s = lerp(0.82, 1.12, c.z), h3 = globalThis.GH_CHAR_H3 && globalThis.GH_CHAR_H3[c.id];
-    const h = 100 * s * (h3 ? Math.max(0.42, h3 / 1.62) : 1.3);
+    const s = lerp(0.82, 1.12, c.z), h3 = (globalThis.GH_CHAR_H3 && globalThis.GH_CHAR_H3[c.id]) || NO_HEIGHT;
+    const h = 100 * s * Math.max(0.42, h3 / 1.62);
     const wl = waterlineOf(c.z) + 2 * Math.sin(2.4 * t + c.phase) + (c.splash > 0 ? 3 : 0);
     const img = pics.child(c.id), rock = 0.07 * Math.sin(1.7 * t + c.phase), face = c.vx < 0 ? -1 : 1;
     const ringW = h * 0.42, ringH = ringW * 0.34, waist = wl - 0.02 * h;

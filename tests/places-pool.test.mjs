@@ -1,0 +1,136 @@
+// The pool yard in the real page on a stepped clock, reached through the debug handle from the Florida
+// house: each way in draws its picture, real key presses move the player, the drone flight is skipped with
+// a jump, the big coin shows after its wait and pays once, and every way out hands back to the street once,
+// with the player beside the side gate.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadImage, createCanvas } from '@napi-rs/canvas';
+import { POOL_V } from '../web/game/places/table.js';
+import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse, realErrors, spot } from './street-fixture.mjs';
+
+let page, errors, close;
+before(async () => ({ page, errors, close } = await startStreetPage({
+  places: PLACE_MODULES.filter((m) => m !== 'pool/pool'), width: 640, height: 360,
+})));
+after(async () => { await close?.(); });
+
+// The place's live state, read in the page through the module the host loaded.
+const pool = (read, arg) => page.evaluate(([src, a]) => (0, eval)(src)(window.poolModule.poolState(), a), [read.toString(), arg]);
+
+// Into the place from the street, with its module kept on the page and the picture `pic` drawn.
+async function enter(mode, pic) {
+  await page.evaluate((m) => GH.enterPool(m), mode);
+  await settled(page, () => !!document.querySelector('#poolyard canvas'));
+  await page.evaluate(async (v) => { window.poolModule = await import(new URL(`js/pool/pool.js?v=${v}`, document.baseURI).href); }, POOL_V);
+  await settled(page, new Function(`const s = window.poolModule.poolState(); return !!s && !!s.pics.get('${pic}');`));
+  await run(page, 700); // past the fade-in
+}
+
+// Distinct colours in a grid over a screenshot of the window.
+async function colours() {
+  const img = await loadImage(await page.screenshot());
+  const c = createCanvas(img.width, img.height), g = c.getContext('2d');
+  g.drawImage(img, 0, 0);
+  const { data } = g.getImageData(0, 0, img.width, img.height), seen = new Set();
+  for (let y = 10; y < img.height; y += 23) for (let x = 10; x < img.width; x += 29) {
+    const i = (y * img.width + x) * 4;
+    seen.add(`${data[i] >> 4},${data[i + 1] >> 4},${data[i + 2] >> 4}`);
+  }
+  return seen.size;
+}
+
+// Back on the street past the side gate, the overlay gone, the leave callback run once.
+async function assertBack(before) {
+  await runUntil(page, () => GH.scene === 'level');
+  await run(page, 300);
+  const gate = await page.evaluate(() => GH.LV.def.ostrel.gate);
+  assert.deepEqual(await spot(page), { x: gate + 22, feet: 192, face: 1, hidden: false, room: null, scene: 'level' });
+  assert.deepEqual(await page.evaluate(() => ({
+    overlay: !!document.getElementById('poolyard'), open: window.poolModule.isOpen(), starts: window.starts,
+  })), { overlay: false, open: false, starts: before + 1 });
+  await page.evaluate(() => window.poolModule.close()); // a second close does nothing
+  await run(page, 200);
+  assert.equal(await page.evaluate(() => window.starts), before + 1);
+}
+
+test('by drone: the flight is drawn and skipped with a jump, the yard walked, the coin paid once, out at the left end', async () => {
+  await play(page, '1-2');
+  await page.evaluate(() => {
+    window.starts = 0;
+    const a = window.GHAudio, start = a.startMusic.bind(a);
+    a.startMusic = (m) => { window.starts++; return start(m); };
+  });
+  const wallet = await purse(page);
+  await enter('drone', 'aerial');
+  assert.equal(await pool((s) => s.phase), 'flight');
+  assert.ok(await colours() > 25, 'the aerial picture is drawn');
+  await run(page, 600); // the skip opens after 1.2 s
+  await page.keyboard.press('Space');
+  await runUntil(page, () => window.poolModule.poolState().phase === 'yard');
+  assert.ok(await pool((s) => s.phaseT < 0.2 && s.t < 2.2), 'skipped, not flown to the end');
+  await runUntil(page, () => window.poolModule.poolState().yard.arrivedAt !== null);
+  assert.deepEqual(await pool((s) => [s.player.x, s.player.y, s.player.onGround]), [420, 280, true]);
+  await settled(page, () => !!window.poolModule.poolState().pics.get('yardreal'));
+  assert.ok(await colours() > 25, 'the yard is drawn');
+
+  await page.keyboard.down('ArrowRight');
+  await run(page, 800);
+  await page.keyboard.up('ArrowRight');
+  const walked = await pool((s) => s.player.x);
+  assert.ok(walked > 480 && walked < 560, `walked right to ${walked}`);
+
+  // the coin shows after its wait (brought forward to its last moment here); it needs a jump, and pays once
+  assert.equal(await pool((s) => s.yard.coin.shown), false);
+  await pool((s) => { s.yard.arrivedAt = s.yard.t - 7.5; });
+  await run(page, 300);
+  assert.equal(await pool((s) => s.yard.coin.shown), false, 'not before its time');
+  await runUntil(page, () => window.poolModule.poolState().yard.coin.shown, 500);
+  await pool((s) => Object.assign(s.player, { x: 2050, y: 280, vx: 0, vy: 0, onGround: true, swimming: false }));
+  await run(page, 300);
+  assert.deepEqual(await purse(page), wallet, 'out of reach from the deck');
+  for (let i = 0; i < 2; i++) {
+    await page.keyboard.down('Space');
+    await run(page, 400);
+    await page.keyboard.up('Space');
+    await run(page, 600);
+  }
+  assert.deepEqual(await purse(page), { ...wallet, gelt: wallet.gelt + 5 });
+  assert.equal(await pool((s) => s.yard.coin.got), true);
+
+  await pool((s) => Object.assign(s.player, { x: 70 }));
+  await page.keyboard.down('ArrowLeft');
+  await runUntil(page, () => GH.scene === 'level');
+  await page.keyboard.up('ArrowLeft');
+  await assertBack(0);
+  assert.deepEqual(await purse(page), { ...wallet, gelt: wallet.gelt + 5 });
+});
+
+test('by the gate: the garden walked, left at its start only after a moment; again on into the yard without the coin, out with Esc', async () => {
+  let starts = await page.evaluate(() => window.starts);
+  await enter('gate', 'garden');
+  assert.equal(await pool((s) => s.phase), 'garden');
+  assert.ok(await colours() > 25, 'the garden is drawn');
+  await page.keyboard.down('ArrowRight');
+  await run(page, 500);
+  await page.keyboard.up('ArrowRight');
+  assert.ok(await pool((s) => s.player.x > 70), 'walked along the path');
+  await pool((s) => { s.phaseT = 0; s.player.x = 20; });
+  await page.keyboard.down('ArrowLeft');
+  await run(page, 600);
+  assert.deepEqual(await pool((s) => [s.phase, s.player.x, !!s.fade]), ['garden', 14, false]);
+  await runUntil(page, () => GH.scene === 'level');
+  await page.keyboard.up('ArrowLeft');
+  await assertBack(starts);
+
+  starts = await page.evaluate(() => window.starts);
+  await enter('gate', 'garden');
+  await pool((s) => { s.player.x = 900; });
+  await page.keyboard.down('ArrowRight');
+  await runUntil(page, () => window.poolModule.poolState().phase === 'yard');
+  await page.keyboard.up('ArrowRight');
+  assert.deepEqual(await pool((s) => [s.player.x, s.yard.how, s.yard.coin.offered]), [40, 'gate', false]);
+  await run(page, 600);
+  await page.keyboard.press('Escape');
+  await assertBack(starts);
+  assert.deepEqual(realErrors(errors), []);
+});
