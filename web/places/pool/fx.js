@@ -33,7 +33,7 @@ export function stepFx(fx, dt, floorY) {
   for (const p of fx.parts) {
     p.age += dt;
     p.vy += GRAVITY[p.kind] * dt;
-    if (p.kind === 'petal') { p.vx = 14 * Math.sin(1.6 * p.age + p.phase) - 6; p.vy = 18; }
+    if (p.kind === 'petal') { p.vx = 14 * Math.sin(1.6 * p.age + p.phase) - 6; p.vy = 26; }
     p.x += p.vx * dt;
     p.y += p.vy * dt;
     if (p.kind === 'drop' && floorY && p.vy > 0 && p.y > floorY(p)) p.age = p.life;

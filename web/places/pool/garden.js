@@ -48,7 +48,7 @@ function life(s, dt, size, W) {
   s.petalAt -= dt;
   if (GARDEN.petals && s.petalAt <= 0) {
     s.petalAt = 0.33 * (0.5 + Math.random());
-    addPart(s.fx, 'petal', s.camX + Math.random() * W, -10, 0, 18, { colour: PINKS[Math.floor(Math.random() * 4)], size: 2.2 });
+    addPart(s.fx, 'petal', s.camX + Math.random() * W, -10, 0, 18, { colour: PINKS[Math.floor(Math.random() * 4)], size: 2.2, life: 14 });
   }
   stepFx(s.fx, dt, (p) => (p.kind === 'drop' ? fy + 34 : Infinity));
   for (const b of s.flies) { b.x += 22 * Math.sin(0.6 * s.t + b.ph) * dt + 8 * dt; b.y += 16 * Math.cos(1.1 * s.t + b.ph) * dt; }
@@ -78,8 +78,9 @@ export function drawGarden(g, s, W) {
 
 function drawButterfly(g, x, y, t) {
   const flap = Math.abs(Math.sin(12 * t));
-  g.fillStyle = '#ffb02e'; g.strokeStyle = '#3a2412'; g.lineWidth = 0.6;
-  for (const side of [-1, 1]) { g.beginPath(); g.ellipse(x + side * 3 * flap, y, 3 * flap + 0.5, 2.4, 0, 0, 6.283); g.fill(); g.stroke(); }
+  g.fillStyle = '#ffb02e'; g.strokeStyle = '#3a2412'; g.lineWidth = 0.7;
+  for (const side of [-1, 1]) { g.beginPath(); g.ellipse(x + side * 5 * flap, y, 5 * flap + 0.6, 4, 0, 0, 6.283); g.fill(); g.stroke(); }
+  g.fillStyle = '#3a2412'; g.fillRect(x - 0.6, y - 4, 1.2, 8);
 }
 
 // A bobbing wooden sign with an arrow pointing `dir` (1 right, −1 left), its foot at (x, y + 40).

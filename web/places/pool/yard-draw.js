@@ -52,11 +52,11 @@ function deck(g, s, W) {
   g.save();
   g.translate(-s.camX, 0);
   g.fillStyle = s.stone;
-  g.fillRect(s.camX, back, W, ground - back);
+  g.fillRect(s.camX, back, W, H - back);
   g.restore();
   const x0 = -s.camX;
-  g.fillStyle = '#cdb89c'; g.fillRect(0, ground, W, H - ground);          // the deck's front face
-  g.fillStyle = 'rgba(90,70,50,.25)'; g.fillRect(0, ground + 8, W, 2);
+  g.fillStyle = 'rgba(120,90,60,.28)'; g.fillRect(0, ground, W, H - ground); // the deck's front face, in shade
+  g.fillStyle = 'rgba(90,70,50,.3)'; g.fillRect(0, ground + 8, W, 2);
   g.fillStyle = '#f2e8da'; g.fillRect(0, ground - 2, W, 8);                // front coping
   g.fillStyle = '#f6eee2'; g.fillRect(x0 + pool.x0 - 8, back - 3, pool.x1 - pool.x0 + 16, 6); // back coping
   g.fillStyle = 'rgba(40,30,20,.18)'; g.fillRect(0, back, W, 2);
