@@ -29,18 +29,20 @@ const TIMER = () => {
 };
 
 // The layer's render (the commands handed to the renderer) and the copy of its canvas onto the game canvas
-// (which waits for the drawing to finish), the copy with the game canvas's flush.
+// (which waits for the drawing to finish), the copy between two flushes of the game canvas so that only
+// its own work is counted. Only while window.bench.split is set, since the extra flush costs a little.
 const SPLIT = () => {
   const layer = GH.LV.stage.layer, inner = layer.inner, render = inner.render.bind(inner);
   inner.render = (a) => {
     const t0 = performance.now();
     const r = render(a);
-    if (window.bench.on) window.bench.render.push(performance.now() - t0);
+    if (window.bench.split) window.bench.render.push(performance.now() - t0);
     return r;
   };
   const c = document.getElementById('cv').getContext('2d'), draw = c.drawImage;
   c.drawImage = function timed(img, ...rest) {
-    if (img !== layer.canvas || !window.bench.on) return draw.call(this, img, ...rest);
+    if (img !== layer.canvas || !window.bench.split) return draw.call(this, img, ...rest);
+    this.getImageData(0, 0, 1, 1);
     const t0 = performance.now();
     draw.call(this, img, ...rest);
     this.getImageData(0, 0, 1, 1);
@@ -49,14 +51,15 @@ const SPLIT = () => {
   };
 };
 
-// n frames of the show from the waltz on.
-async function measure(page, n) {
-  await page.evaluate(() => {
+// n frames of the show from the waltz on (split: timing the layer's parts instead of whole frames).
+async function measure(page, n, split = false) {
+  await page.evaluate((sp) => {
     GH.LV.stage.T = 3.4;
-    Object.assign(window.bench, { on: true, frame: [], render: [], copy: [] });
-  });
-  await page.waitForFunction((count) => window.bench.frame.length >= count, n, { timeout: 600000, polling: 500 });
-  return page.evaluate(() => { window.bench.on = false; return window.bench; });
+    Object.assign(window.bench, { on: !sp, split: sp, frame: [], render: [], copy: [] });
+  }, split);
+  await page.waitForFunction((count) => Math.max(window.bench.frame.length, window.bench.copy.length) >= count, n,
+    { timeout: 600000, polling: 500 });
+  return page.evaluate(() => { window.bench.on = window.bench.split = false; return window.bench; });
 }
 
 const server = await serveTree();
@@ -75,6 +78,7 @@ try {
   await page.evaluate(SPLIT);
   await measure(page, 30); // warm-up: textures, shaders, first frames
   const layer = await measure(page, FRAMES);
+  const parts = await measure(page, FRAMES, true);
   await page.evaluate(() => { GH.LV.stage.layer.dead = true; });
   await measure(page, 30);
   const flat = await measure(page, FRAMES);
@@ -83,7 +87,7 @@ try {
   const [m3, m2] = [median(layer.frame), median(flat.frame)];
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
   console.log(`dance room 1280 × 720, ${FRAMES} frames each, median frame (callback + canvas flush):`);
-  console.log(`  with the 3D layer  ${m3.toFixed(2)} ms   (layer render ${median(layer.render).toFixed(2)} ms, canvas copy ${median(layer.copy).toFixed(2)} ms)`);
+  console.log(`  with the 3D layer  ${m3.toFixed(2)} ms   (of it: layer render ${median(parts.render).toFixed(2)} ms, canvas copy ${median(parts.copy).toFixed(2)} ms)`);
   console.log(`  with 2D dancers    ${m2.toFixed(2)} ms`);
   console.log(`  layer adds ${(m3 - m2).toFixed(2)} ms (target under 4); ratio ${(m3 / m2).toFixed(2)}; with the layer / 60 Hz budget ${(m3 / BUDGET).toFixed(2)} (target below 1)`);
 } finally {

@@ -76,12 +76,13 @@ test('the room draws the 3D layer where it says, with both cards on it; a layer 
         }
         return n;
       });
-      done({ inBox, w: cv.width, VW: a.VW, W: a.W, dead: layer.dead, scr: r.scr });
+      done({ inBox, k, perUnit: a.W / a.VW, share: (cv.width * cv.height) / ((a.W * a.H * k * k) / (a.W / a.VW) ** 2), dead: layer.dead, scr: r.scr });
       return r;
     };
   }));
   assert.equal(seen.dead, false);
-  assert.equal(seen.w, Math.round(seen.W * Math.min(1, 1.5 / (seen.W / seen.VW))), 'at most 1.5 pixels per screen unit');
+  assert.ok(Math.abs(seen.k - Math.min(1.5, seen.perUnit)) < 0.01, `${seen.k} pixels per screen unit`);
+  assert.ok(seen.share < 0.7, `the canvas holds only the dancers' window (${seen.share} of the screen)`);
   for (const [i, n] of seen.inBox.entries()) assert.ok(n > 100, `dancer ${i}: ${n} card pixels in her box`);
   assert.ok(seen.scr[0].x < seen.scr[1].x, 'the first dancer on the left');
   assert.equal(await page.evaluate(() => window.drawn.dancers2D), 0, 'no 2D dancers while the layer lives');

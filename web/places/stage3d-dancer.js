@@ -105,10 +105,20 @@ export function makeDancer(THREE, scene, geo, url, onDone) {
     return { x, y, z, H };
   }
 
+  // The corners of everything she draws (card, rim, reflection and shadow), as world points
+  // handed to visit(v) one by one; the vector is reused.
+  const corner = new THREE.Vector3();
+  function outline(visit) {
+    for (const m of [card, rim, refl, shadow]) {
+      if (!m.visible) continue;
+      for (const [cx, cy] of [[-0.5, 0], [0.5, 0], [-0.5, 1], [0.5, 1]]) visit(corner.set(cx, cy, 0).applyMatrix4(m.matrix));
+    }
+  }
+
   function dispose() {
     for (const m of Object.values(mats)) m.dispose();
     for (const p of Object.values(pics)) p.tex.dispose();
   }
 
-  return { pics, card, place, dispose };
+  return { pics, card, place, outline, dispose };
 }

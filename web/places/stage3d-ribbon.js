@@ -81,7 +81,13 @@ export function makeRibbon(THREE, scene) {
     mat.size = size / Math.tan(fovY / 2);
   }
 
+  // Every glowing point as a world point handed to visit(v); the vector is reused.
+  const at = new THREE.Vector3();
+  function outline(visit) {
+    for (const p of pts) if (p.age < p.life) visit(at.set(p.x, p.y, p.z));
+  }
+
   function dispose() { geo.dispose(); mat.dispose(); map.dispose(); }
 
-  return { shed, step, dispose, live: () => live };
+  return { shed, step, outline, dispose };
 }

@@ -4,9 +4,11 @@
 // and draws this layer's see-through canvas over them each frame, where `render` says. Anything that goes
 // wrong marks the layer dead, and the room's 2D dancers take over for good.
 //
-// Built to be cheap on a software renderer: a small canvas (at most 1.5 pixels per screen unit), pixel
-// ratio 1, unlit materials with the light painted in, shadows and reflections made from the cards'
-// own transforms, no shadow map and no second render pass.
+// Built to be cheap on a software renderer: at most 1.5 pixels per screen unit, pixel ratio 1, unlit
+// materials with the light painted in, shadows and reflections made from the cards' own transforms, no
+// shadow map and no second render pass. The canvas covers only the window of the screen that holds what
+// the layer draws (the room copies it onto its own canvas every frame, at a cost that grows with the
+// canvas's pixels), so `render` says where that window goes.
 import { stagePose } from './stage3d-routine.js';
 import { makeDancer, PICTURES } from './stage3d-dancer.js';
 import { makeRibbon } from './stage3d-ribbon.js';
@@ -16,6 +18,8 @@ const TALL = 1.55;                 // the first dancer's height in metres; the c
 const FOV = 28;
 const MAX_PX_PER_UNIT = 1.5;
 const TRAIL_DT_MAX = 0.1;
+const MARGIN = 8;                  // pixels round the drawn window: the points' size, the rim's glow
+const GRAIN = 32;                  // the canvas grows and shrinks in steps of this many pixels
 
 export { stagePose };
 
@@ -46,17 +50,48 @@ export function makeStage3D(THREE, o = {}) {
     return { x: ox + ((probe.x + 1) / 2) * a.VW, y: oy + ((1 - probe.y) / 2) * a.VH };
   };
 
-  function size(a) {
+  // The whole screen's picture size in pixels, at most 1.5 pixels per screen unit.
+  function fullSize(a) {
     const k = Math.min(1, MAX_PX_PER_UNIT / Math.max(1, a.W / a.VW));
-    const w = Math.max(64, Math.round(a.W * k)), h = Math.max(64, Math.round(a.H * k));
-    if (canvas.width !== w || canvas.height !== h) {
+    return { w: Math.max(64, Math.round(a.W * k)), h: Math.max(64, Math.round(a.H * k)) };
+  }
+
+  // The pixels of the whole-screen picture that hold everything drawn this frame, down to the line `low`
+  // (the room cuts the reflections off at the stage's front edge).
+  const box = { x0: 0, y0: 0, x1: 0, y1: 0 };
+  function drawnBox(full, low) {
+    Object.assign(box, { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity });
+    const grow = (v) => {
+      v.project(camera);
+      const x = ((v.x + 1) / 2) * full.w, y = ((1 - v.y) / 2) * full.h;
+      box.x0 = Math.min(box.x0, x); box.x1 = Math.max(box.x1, x);
+      box.y0 = Math.min(box.y0, y); box.y1 = Math.max(box.y1, y);
+    };
+    for (const dancer of dancers) dancer.outline(grow);
+    ribbon.outline(grow);
+    box.y1 = Math.min(box.y1, low);
+    return box;
+  }
+
+  // The canvas's size and where it sits in the whole picture: the drawn box with a margin, the canvas
+  // resized only when the box outgrows it or shrinks well under it.
+  function windowFor(b, full) {
+    const clampTo = (v, lo, hi) => Math.min(hi, Math.max(lo, v));
+    const x0 = clampTo(Math.floor(b.x0 - MARGIN), 0, full.w), x1 = clampTo(Math.ceil(b.x1 + MARGIN), 0, full.w);
+    const y0 = clampTo(Math.floor(b.y0 - MARGIN), 0, full.h), y1 = clampTo(Math.ceil(b.y1 + MARGIN), 0, full.h);
+    const needW = Math.max(GRAIN, x1 - x0), needH = Math.max(GRAIN, y1 - y0);
+    let w = canvas.width, h = canvas.height;
+    if (needW > w || needH > h || needW * needH < 0.4 * w * h || w > full.w || h > full.h) {
+      w = Math.min(full.w, Math.ceil(needW / GRAIN) * GRAIN);
+      h = Math.min(full.h, Math.ceil(needH / GRAIN) * GRAIN);
       renderer.setSize(w, h, false);
-      camera.aspect = w / h;
     }
+    const x = clampTo(Math.round((x0 + x1 - w) / 2), 0, full.w - w), y = clampTo(Math.round((y0 + y1 - h) / 2), 0, full.h - h);
+    return { x, y, w, h };
   }
 
   function frame(a) {
-    size(a);
+    const full = fullSize(a);
     const mPerUnit = TALL / (a.h * a.fh);
     const heights = [TALL, (TALL * a.sh) / a.fh];
     const d = a.d * mPerUnit;
@@ -68,7 +103,8 @@ export function makeStage3D(THREE, o = {}) {
     camera.position.set(D * Math.sin(orbit), TALL * (0.28 + 0.12 * Math.sin(0.17 * T)) + 0.11 * D, D * Math.cos(orbit));
     camera.lookAt(0, TALL / 2, 0);
     camera.far = 4 * D;
-    camera.updateProjectionMatrix();
+    camera.aspect = full.w / full.h;
+    camera.clearViewOffset();
     camera.updateMatrixWorld();
     spot.set(0.6 * D * Math.sin(orbit), 0.75 * D, 0.75 * D);
 
@@ -81,8 +117,8 @@ export function makeStage3D(THREE, o = {}) {
       return { ...got, pz: p.z };
     });
     ribbon.step(dt, 0.09 * Math.max(0.5, D / 9), (FOV * Math.PI) / 180);
-    renderer.render(scene, camera);
 
+    // where the whole picture goes on screen: the stage's middle on the room's stage point
     const mid = onScreen(0, 0, 0, a, 0, 0);
     const ox = a.cx - mid.x, oy = a.floor - mid.y;
     const scr = at.map((g) => {
@@ -91,10 +127,23 @@ export function makeStage3D(THREE, o = {}) {
       const top = onScreen(g.x, g.y + g.H, g.z, a, ox, oy);
       return { x: foot.x, foot: foot.y, low: low.y, top: top.y, z: g.pz };
     });
-    return { ox, oy, w: a.VW, h: a.VH, scr };
+
+    // only the window that holds the drawing is rendered, and placed
+    const front = a.front == null ? full.h : ((a.front - oy) / a.VH) * full.h;
+    const win = windowFor(drawnBox(full, front), full);
+    camera.setViewOffset(full.w, full.h, win.x, win.y, win.w, win.h);
+    renderer.render(scene, camera);
+    const unit = a.VW / full.w;
+    return { ox: ox + win.x * unit, oy: oy + win.y * (a.VH / full.h), w: win.w * unit, h: win.h * (a.VH / full.h), scr };
   }
 
-  // Draws one frame for the room's record a (see the room's drawer); throws, and stays dead, on any fault.
+  // Draws one frame for the room's record a, in screen units: T (show time), VW, VH (the screen), W, H (the
+  // game canvas's pixels), cx, floor (the stage's middle and the dancers' floor line), front (the stage's
+  // front edge, where the room cuts the layer off; optional), h (the stage picture's height), d (half the
+  // dancers' spacing), fh, sh (their heights as shares of h), col (two rim colours, 0..1), on (light level).
+  // Returns where to draw the canvas (ox, oy, w, h) and per dancer her screen x, the y of the floor under
+  // her (foot), of her card's bottom (low) and top (top), and her depth z. Throws, and stays dead, on any
+  // fault.
   function render(a) {
     if (dead) throw new Error('stage3d: the layer is dead');
     try {

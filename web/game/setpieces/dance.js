@@ -258,7 +258,7 @@ function drawLayer(c, s, L, on, n, p) {
   try {
     const colour = (cc) => cc.map((v) => (v / 255) * (0.4 + 0.6 * on * (0.5 + 0.5 * p)));
     const conf = (LV.def && LV.def.stage) || { fh: 0.34, sh: 0.28 };
-    const r = s.layer.render({ T: s.T, VW, VH, W: VW * SC, H: VH * SC, cx: L.cx, floor: L.floor, h: L.h, d: L.d, fh: conf.fh, sh: conf.sh,
+    const r = s.layer.render({ T: s.T, VW, VH, W: VW * SC, H: VH * SC, cx: L.cx, floor: L.floor, front: L.front, h: L.h, d: L.d, fh: conf.fh, sh: conf.sh,
       col: [colour(col(n)), colour(col(n + 3))], on });
     s.scr = r.scr;
     r.scr.forEach((d, i) => {
