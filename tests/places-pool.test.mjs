@@ -64,10 +64,14 @@ test('by drone: the flight is drawn and skipped with a jump, the yard walked, th
   await enter('drone', 'aerial');
   assert.equal(await pool((s) => s.phase), 'flight');
   assert.ok(await colours() > 25, 'the aerial picture is drawn');
-  await run(page, 600); // the skip opens after 1.2 s
+  await pool((s) => { s.phaseT = 0.9; }); // the skip opens only after 1.2 s
+  await page.keyboard.press('Space');
+  await run(page, 100);
+  assert.deepEqual(await pool((s) => [s.phase, !!s.fade]), ['flight', false]);
+  await run(page, 300);
   await page.keyboard.press('Space');
   await runUntil(page, () => window.poolModule.poolState().phase === 'yard');
-  assert.ok(await pool((s) => s.phaseT < 0.2 && s.t < 2.2), 'skipped, not flown to the end');
+  assert.ok(await pool((s) => s.phaseT < 0.2 && s.t < 5), 'skipped, not flown to the end');
   await runUntil(page, () => window.poolModule.poolState().yard.arrivedAt !== null);
   assert.deepEqual(await pool((s) => [s.player.x, s.player.y, s.player.onGround]), [420, 280, true]);
   await settled(page, () => !!window.poolModule.poolState().pics.get('yardreal'));

@@ -2,7 +2,7 @@
 // turns now and then, splashes, and is drawn on the water seen from above with the part under the
 // waterline faint, the ring's back half behind and its front half before the waist.
 import { YARD, SWIMMERS, DEPTHS, RINGS } from './layout.js';
-import { addPart, addRipple, splashDrops, lerp } from './fx.js';
+import { addPart, addRipple, splashDrops, lerp, surfaceAt } from './fx.js';
 
 const { pool, fall } = YARD;
 const NO_HEIGHT = 1.3; // metres, for a child the roster gives no height
@@ -49,23 +49,24 @@ export function stepSwimmers(list, fx, dt, t, rnd = Math.random) {
   }
 }
 
-// Draws the children far ones first; camX is the camera's left edge, t the clock.
-export function drawSwimmers(g, list, pics, camX, t, W) {
+// Draws the children far ones first (near ones ride the front wave); camX is the camera's left edge.
+export function drawSwimmers(g, list, pics, fx, camX, t, W) {
   const order = [...list].sort((a, b) => a.z - b.z);
   for (const c of order) {
     const x = c.x - camX;
     if (x < -80 || x > W + 80) continue;
     const s = lerp(0.82, 1.12, c.z), h3 = (globalThis.GH_CHAR_H3 && globalThis.GH_CHAR_H3[c.id]) || NO_HEIGHT;
     const h = 100 * s * Math.max(0.42, h3 / 1.62);
-    const wl = waterlineOf(c.z) + 2 * Math.sin(2.4 * t + c.phase) + (c.splash > 0 ? 3 : 0);
+    const wave = c.z > 0.85 ? surfaceAt(fx, pool.surf, c.x, t) - pool.surf : 0;
+    const wl = waterlineOf(c.z) + wave + 2 * Math.sin(2.4 * t + c.phase) + (c.splash > 0 ? 3 : 0);
     const img = pics.child(c.id), rock = 0.07 * Math.sin(1.7 * t + c.phase), face = c.vx < 0 ? -1 : 1;
     const ringW = h * 0.42, ringH = ringW * 0.34, waist = wl - 0.02 * h;
     // rings of water round the child
     g.strokeStyle = 'rgba(255,255,255,.55)'; g.lineWidth = 1.4;
     g.beginPath(); g.ellipse(x, wl + 2, ringW * 0.62, ringH * 0.55, 0, 0, 6.283); g.stroke();
-    const wave = (t * 0.7 + c.phase) % 1;
-    g.strokeStyle = `rgba(255,255,255,${0.4 * (1 - wave)})`;
-    g.beginPath(); g.ellipse(x, wl + 2, ringW * (0.7 + 0.6 * wave), ringH * (0.6 + 0.5 * wave), 0, 0, 6.283); g.stroke();
+    const ring = (t * 0.7 + c.phase) % 1;
+    g.strokeStyle = `rgba(255,255,255,${0.4 * (1 - ring)})`;
+    g.beginPath(); g.ellipse(x, wl + 2, ringW * (0.7 + 0.6 * ring), ringH * (0.6 + 0.5 * ring), 0, 0, 6.283); g.stroke();
     ringHalf(g, c.ring, x, waist, ringW, ringH, true);
     if (img) {
       const w = (h * img.naturalWidth) / img.naturalHeight, top = wl - 0.6 * h;

@@ -17,7 +17,7 @@ export function drawYard(g, s, W) {
   deck(g, s, W);
   poolTop(g, s, W);
   poolInside(g, s, W);
-  drawSwimmers(g, s.swimmers, s.pics, cx, t, W);
+  drawSwimmers(g, s.swimmers, s.pics, s.fx, cx, t, W);
   drawParts(g, s.fx, ['bubble'], cx);
   const d = s.yard.drone;
   if (d && !d.dropped) drawCarried(g, s, d.x - cx, d.y, 1, 0.05 * Math.sin(2 * t));
