@@ -56,22 +56,34 @@ export function probeSoftwareGL() {
   return soft;
 }
 
-// The renderer on canvas: antialiased, high-performance, sRGB output, soft shadows (filtered on a software
-// renderer). The shadow maps are drawn only when asked (shadowMap.needsUpdate), since the rooms' lights and
-// most of what casts stand still. o.cheap: a place that paints its light and shadows in; on a software
-// renderer it then gets no antialiasing and pixel ratio 1, and never shadow maps.
+// The share of the window's pixels a software renderer draws (the page scales the picture up): its cost grows
+// with the pixels drawn, and at 1280 x 720 this is what keeps such a room near 60 frames a second.
+export const SOFT_PIXEL_RATIO = 0.5;
+
+// The renderer on canvas: high-performance, sRGB output. On a graphics card: antialiased, soft shadow maps
+// (drawn only when asked through shadowMap.needsUpdate, since the rooms' lights and most of what casts stand
+// still; o.cheap, a place that paints its light and shadows in, never gets them). On a software renderer
+// (renderer.software): no antialiasing, no shadow maps, and SOFT_PIXEL_RATIO, since those cost most there.
 export function makeRenderer(THREE, canvas, o = {}) {
-  const soft = o.cheap ? probeSoftwareGL() : false;
+  const soft = probeSoftwareGL();
   const r = new THREE.WebGLRenderer({ canvas, antialias: !soft, powerPreference: 'high-performance' });
   r.outputColorSpace = THREE.SRGBColorSpace;
-  r.shadowMap.enabled = !o.cheap;
   r.software = soft || isSoftwareGL(r);
-  r.shadowMap.type = r.software ? THREE.PCFShadowMap : THREE.PCFSoftShadowMap;
+  r.shadowMap.enabled = !o.cheap && !r.software;
+  r.shadowMap.type = THREE.PCFSoftShadowMap;
   r.shadowMap.autoUpdate = false;
   r.shadowMap.needsUpdate = true;
-  r.setPixelRatio(soft ? 1 : pixelRatio());
+  r.setPixelRatio(r.software ? SOFT_PIXEL_RATIO : pixelRatio());
   r.setSize(window.innerWidth, window.innerHeight, false);
   return r;
+}
+
+// A lit surface's material: physically based on a graphics card; on a software renderer the far cheaper
+// diffuse one with the same picture and colour (roughness, metalness and reflections left out).
+export function litMaterial(THREE, renderer, params) {
+  if (!renderer.software) return new THREE.MeshStandardMaterial(params);
+  const { roughness, metalness, envMapIntensity, ...rest } = params;
+  return new THREE.MeshLambertMaterial(rest);
 }
 
 // Keeps the renderer and camera at the window's size; fit(fov) each frame (fov: a fixed field of view,
@@ -87,7 +99,8 @@ export function viewFitter(renderer, cam) {
   };
 }
 
-// The frame-time watch: an average of frame times (ms); after 90 frames above 40 ms, pixel ratio 1, once.
+// The frame-time watch: an average of frame times (ms); after 90 frames above 40 ms, the pixel ratio drops
+// once: to 1 at most, and on a software renderer to three quarters of what it was.
 export function makeFrameWatch(renderer) {
   const w = { avg: 16, n: 0, dropped: false };
   w.tick = (ms) => {
@@ -95,7 +108,8 @@ export function makeFrameWatch(renderer) {
     w.n++;
     if (!w.dropped && w.n > 90 && w.avg > 40) {
       w.dropped = true;
-      renderer.setPixelRatio(1);
+      const now = renderer.getPixelRatio();
+      renderer.setPixelRatio(renderer.software ? now * 0.75 : Math.min(now, 1));
     }
   };
   return w;
