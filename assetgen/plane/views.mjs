@@ -152,18 +152,16 @@ export function airportView() {
   return canvas;
 }
 
-// A puffy heap of cloud: overlapping round lumps, sunlit on top and blue-grey underneath, softly edged.
+// A puffy heap of cloud: overlapping round lumps, sunlit on top and blue-grey underneath, each in a soft haze.
 function cloudLump(ctx, x, y, s, r) {
   const lumps = Array.from({ length: 11 }, () => [r.range(-1, 1) * 100 * s, r.range(-0.5, 0.4) * 36 * s, r.range(28, 58) * s]);
   lumps.sort((a, b) => a[1] - b[1]);
   for (const [lx, ly, lr] of lumps) {
+    softGlow(ctx, x + lx, y + ly, lr * 1.12, lr * 0.72, '#f4f7fc', 0.7);
     const g = ctx.createLinearGradient(0, y + ly - lr * 0.8, 0, y + ly + lr * 0.8);
     g.addColorStop(0, '#ffffff'); g.addColorStop(0.55, '#f2f5fb'); g.addColorStop(1, '#b9c6de');
-    ctx.save();
-    ctx.filter = 'blur(1.5px)';
     ctx.fillStyle = g;
     ctx.beginPath(); ctx.ellipse(x + lx, y + ly, lr, lr * 0.62, 0, 0, Math.PI * 2); ctx.fill();
-    ctx.restore();
   }
 }
 

@@ -33,9 +33,11 @@ export function buildSeats(THREE, scene, tex, seats) {
     const mine = s.row === 0 && s.col === 'A';
     // shell: back wall, the two sides, the curved top edge of the privacy wall
     b.box(M.shell, 0.94, 1.15, 0.1, x, 0.575, z - 0.5);
-    b.box(M.wall, 0.05, 1.05, 1.2, x + side * 0.445, 0.525, z + 0.05);
+    // by a window the wall stays below the window's sill; between the middle pair it is a privacy screen
+    const wallH = Math.abs(x) > 1 ? 0.78 : 1.05;
+    b.box(M.wall, 0.05, wallH, 1.2, x + side * 0.445, wallH / 2, z + 0.05);
     b.box(M.shell, 0.05, 0.5, 1.0, x - side * 0.445, 0.25, z + 0.15);
-    b.box(M.shell, 0.07, 0.06, 1.2, x + side * 0.445, 1.07, z + 0.05);
+    b.box(M.shell, 0.07, 0.06, 1.2, x + side * 0.445, wallH + 0.02, z + 0.05);
     // the console: oak top, amber lamp, the literature pocket with a card
     b.box(M.shell, 0.22, 0.6, 1.3, x + side * 0.3, 0.3, z + 0.05);
     b.box(M.oak, 0.24, 0.03, 1.32, x + side * 0.3, 0.615, z + 0.05, 0, wood);

@@ -74,8 +74,8 @@ void main() {
     float along = atan(d.z * vSide, abs(d.x));
     float elev = asin(clamp(d.y, -1.0, 1.0));
     float u = along * 0.5 + vSide * 0.25;
-    vec3 ground = texture2D(uGround, vec2(u + vSide * uGroundU, clamp(0.5 + elev * 0.75, 0.02, 0.98))).rgb;
-    vec3 sky = texture2D(uSky, vec2(u + vSide * uSkyU, clamp(0.62 - uSkyV + elev * 0.75, 0.02, 0.98))).rgb;
+    vec3 ground = texture2D(uGround, vec2(u + vSide * uGroundU, clamp(0.42 + elev * 0.75, 0.02, 0.98))).rgb;
+    vec3 sky = texture2D(uSky, vec2(u + vSide * uSkyU, clamp(0.58 - uSkyV + elev * 0.75, 0.02, 0.98))).rgb;
     col = mix(ground, sky, uAir);
     vec2 c = vec2(along * 0.6 + vSide * uDrift, elev * 1.2);
     float far = smoothstep(0.5, 0.78, texture2D(uNoise, c * 1.4 + 0.37).r);
