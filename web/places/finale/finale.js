@@ -9,8 +9,9 @@ import { composeCloud } from './family.js';
 import { drawHills, drawFlight } from './opening.js';
 import { drawCity } from './city.js';
 import { drawCloseUp, drawGate } from './house.js';
-import { drawNight } from './night.js';
+import { drawNight, nightCovers } from './night.js';
 import { ui } from './card.js';
+import { filmOverlay } from './view.js';
 import * as fly from './fly.js';
 
 export { prefetch } from './fly.js';
@@ -253,39 +254,22 @@ function draw(f) {
   ctx.fillRect(0, 0, W, H);
   if (f.flight && F < 45) drawFlight(S, F); else if (!f.flight && t < 17) drawHills(S, t);
   if (f.cardShown) S.layers.push('card');
-  drawCloseUp(S, t);
-  drawCity(S, t);
-  drawGate(S, t);
+  // Once the night's picture covers the screen, the scenes under it are not drawn.
+  if (!nightCovers(S, t)) {
+    drawCloseUp(S, t);
+    drawCity(S, t);
+    drawGate(S, t);
+  }
   drawNight(S, t);
   overlays(f, S, F);
   f.layers = S.layers;
 }
 
-let grain = null;
+// The rim and grain over everything, and the fade in from black.
 function overlays(f, S, F) {
   const { ctx, W, H } = S;
-  const v = ctx.createRadialGradient(W / 2, H / 2, Math.min(W, H) * 0.35, W / 2, H / 2, Math.hypot(W, H) / 2);
-  v.addColorStop(0, 'rgba(10,4,0,0)');
-  v.addColorStop(1, 'rgba(10,4,0,.55)');
-  ctx.fillStyle = v;
-  ctx.fillRect(0, 0, W, H);
-  if (!f.mobile) {
-    if (!grain) {
-      grain = document.createElement('canvas');
-      grain.width = grain.height = 256;
-      const g = grain.getContext('2d'), img = g.createImageData(256, 256);
-      for (let i = 0; i < img.data.length; i += 4) { const n = Math.random() * 255; img.data[i] = img.data[i + 1] = img.data[i + 2] = n; img.data[i + 3] = 255; }
-      g.putImageData(img, 0, 0);
-      grain.pattern = ctx.createPattern(grain, 'repeat');
-    }
-    ctx.save();
-    ctx.globalCompositeOperation = 'overlay';
-    ctx.globalAlpha = 0.07;
-    ctx.translate(-Math.random() * 256, -Math.random() * 256);
-    ctx.fillStyle = grain.pattern;
-    ctx.fillRect(0, 0, W + 256, H + 256);
-    ctx.restore();
-  }
+  if (!f.overlay || f.overlay.W !== W || f.overlay.H !== H) f.overlay = filmOverlay(W, H, !f.mobile);
+  f.overlay.draw(ctx);
   const black = 1 - F / 1.2;
   if (black > 0) { ctx.globalAlpha = black; ctx.fillStyle = '#000'; ctx.fillRect(0, 0, W, H); ctx.globalAlpha = 1; }
 }

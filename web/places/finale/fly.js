@@ -6,12 +6,15 @@
 import { TILES, HOME, CREDIT } from './tiles.js';
 import { FLY_END, SLOW, smooth, project, unproject, viewOf, chooseTiles, planFlight, newPlan, seaLift,
   camAt as pathCam, headAt as pathHead } from './flypath.js';
+import { isSoftwareGL } from '../room3d.js';
 
 export { CREDIT, HOME, FLY_END };
 
 const TILE_URL = 'assets/tiles/', CLOUDS_URL = 'assets/real/earth_clouds_1024.png?v=6';
 const MAX_LOADS = 8, MAX_UPLOADS = 24, MAX_TEXTURES = 320, EVICT = 60, MAX_UP = 10;
 const SLICE_MS = 6;
+// On a software renderer the ground is drawn at this share of the screen's size each way and scaled up.
+const SOFT_SCALE = 0.5;
 
 // Runs fn on the event loop's next turn (a message, not a timer, so nested turns are not slowed down).
 function nextTurn(fn) {
@@ -19,7 +22,8 @@ function nextTurn(fn) {
   ch.port1.onmessage = () => { ch.port1.close(); fn(); };
   ch.port2.postMessage(0);
 }
-const ICE = [214, 226, 236], HORIZON = [0.74, 0.83, 0.93], SKY = [0.36, 0.56, 0.84];
+const ICE = [214, 226, 236], HORIZON = [0.74, 0.83, 0.93];
+const TINT = [1, 140 / 255, 50 / 255]; // the evening's orange, laid over the ground in soft light
 
 // ---- the picture cache and its load queue -------------------------------------------------------------
 
@@ -158,8 +162,8 @@ export const headAt = (tau) => pathHead(tau, HOME);
 // ---- drawing with WebGL -------------------------------------------------------------------------------
 
 const VERT = `attribute vec2 aCorner;
-uniform vec4 uTile; uniform vec4 uSrc; uniform vec2 uRot; uniform vec4 uView;
-varying vec2 vUV; varying vec2 vG;
+uniform vec4 uTile; uniform vec4 uSrc; uniform vec2 uRot; uniform vec4 uView; uniform vec3 uCloudMap;
+varying vec2 vUV; varying vec2 vG; varying vec2 vCloud;
 void main(){
   vec2 g = uTile.xy + aCorner * uTile.zw;
   float X = g.x * uRot.x + g.y * uRot.y, Y = g.x * uRot.y - g.y * uRot.x;
@@ -168,34 +172,49 @@ void main(){
   gl_Position = vec4(X / uView.z, cy / uView.w, 0.0, cz);
   vUV = uSrc.xy + aCorner * uSrc.zw;
   vG = vec2(X, Y);
+  vCloud = uCloudMap.xy + g * uCloudMap.z;
 }`;
 
-const FRAG = `precision highp float;
-uniform sampler2D uTex; uniform vec2 uLift; uniform float uHigh, uAlpha, uCloud; uniform vec4 uView; uniform vec3 uHaze;
-varying vec2 vUV; varying vec2 vG;
+// The ground: the tile's picture with deep sea lifted and haze with distance; with CLOUDS the earth's cloud
+// cover over it (uHigh: how high up, which also thickens the haze), with TINT the evening's orange laid over
+// all in soft light. The flags make four programs, so a frame pays only for what it shows (a software
+// renderer works out both sides of a branch).
+const FRAG = (clouds, tint) => `precision highp float;
+#define CLOUDS ${clouds ? 1 : 0}
+#define TINT ${tint ? 1 : 0}
+uniform sampler2D uTex, uClouds; uniform vec2 uLift; uniform float uHigh, uTint; uniform vec4 uView; uniform vec3 uHaze;
+varying vec2 vUV; varying vec2 vG; varying vec2 vCloud;
 void main(){
-  vec4 t = texture2D(uTex, vUV);
-  vec3 c = t.rgb;
+  vec3 c = texture2D(uTex, vUV).rgb;
   float deep = (1.0 - smoothstep(0.10, 0.16, c.r)) * smoothstep(0.02, 0.07, c.b - c.r) * (1.0 - smoothstep(0.22, 0.30, c.g));
   c.g *= mix(1.0, uLift.x, deep); c.b *= mix(1.0, uLift.y, deep);
   float ahead = (vG.y + uView.x) / uView.y;
   float d = length(vec3(vG.x, vG.y + uView.x, uView.y)) / uView.y;
   float k = 1.0 - exp(-max(d - 1.0, 0.0) * (0.012 + 0.02 * uHigh));
   k = max(k, smoothstep(10.0, 13.2, ahead));
-  if (uCloud > 0.5) gl_FragColor = vec4(mix(vec3(1.0), uHaze, k) * t.a * uAlpha, t.a * uAlpha);
-  else gl_FragColor = vec4(mix(c, uHaze, k), 1.0);
+  c = mix(c, uHaze, k);
+#if CLOUDS
+  float cover = texture2D(uClouds, vCloud).a * 0.4 * uHigh * step(0.0, vCloud.y) * step(vCloud.y, 1.0);
+  c = mix(c, mix(vec3(1.0), uHaze, k), cover);
+#endif
+#if TINT
+  vec3 s = vec3(${TINT.join(', ')});
+  vec3 dd = mix(((16.0 * c - 12.0) * c + 4.0) * c, sqrt(c), step(0.25, c));
+  vec3 b = mix(c - (1.0 - 2.0 * s) * c * (1.0 - c), c + (2.0 * s - 1.0) * (dd - c), step(0.5, s));
+  c = mix(c, b, uTint);
+#endif
+  gl_FragColor = vec4(c, 1.0);
 }`;
 
-const SKY_VERT = `attribute vec2 aCorner; void main(){ gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0); }`;
-const SKY_FRAG = `precision mediump float;
-uniform vec2 uSize; uniform float uLine; uniform vec3 uHorizon, uSky;
-void main(){
-  float y = gl_FragCoord.y / uSize.y;
-  float k = pow(clamp((y - uLine) / 0.35, 0.0, 1.0), 0.7);
-  gl_FragColor = vec4(mix(uHorizon, uSky, k), 1.0);
-}`;
+// The soft-light blend of source colour s over backdrop c (0…1), mixed in by a: the tint of the empty
+// background beyond the ground, matching the shader's.
+function softLight(c, s, a) {
+  const d = c <= 0.25 ? ((16 * c - 12) * c + 4) * c : Math.sqrt(c);
+  const b = s <= 0.5 ? c - (1 - 2 * s) * c * (1 - c) : c + (2 * s - 1) * (d - c);
+  return c + (b - c) * a;
+}
 
-let gl3 = null; // { cv, gl, prog, sky, u, su, textures, ice, frame } or { failed: true }
+let gl3 = null; // { cv, gl, programs, buf, aniso, ice, textures, frame, lost, soft, scale } or { failed: true }
 
 function makeProgram(gl, vs, fs) {
   const p = gl.createProgram();
@@ -211,7 +230,17 @@ function makeProgram(gl, vs, fs) {
   return p;
 }
 
-const uniforms = (gl, p, names) => Object.fromEntries(names.map((n) => [n, gl.getUniformLocation(p, n)]));
+const UNIFORMS = ['uTile', 'uSrc', 'uRot', 'uView', 'uCloudMap', 'uTex', 'uClouds', 'uLift', 'uHigh', 'uTint', 'uHaze'];
+
+// The ground's program for the flags, made when first needed: { prog, u (uniform places), a (corner attribute) }.
+function groundProgram(g, clouds, tint) {
+  const key = `${+clouds}${+tint}`;
+  if (!g.programs[key]) {
+    const { gl } = g, prog = makeProgram(gl, VERT, FRAG(clouds, tint));
+    g.programs[key] = { prog, a: gl.getAttribLocation(prog, 'aCorner'), u: Object.fromEntries(UNIFORMS.map((n) => [n, gl.getUniformLocation(prog, n)])) };
+  }
+  return g.programs[key];
+}
 
 function setupGL() {
   if (gl3) return gl3;
@@ -219,18 +248,18 @@ function setupGL() {
     const cv = document.createElement('canvas');
     const gl = cv.getContext('webgl', { antialias: false, depth: false, alpha: false, premultipliedAlpha: true });
     if (!gl) throw new Error('fly: no WebGL');
-    const prog = makeProgram(gl, VERT, FRAG), sky = makeProgram(gl, SKY_VERT, SKY_FRAG);
     const buf = gl.createBuffer();
     gl.bindBuffer(gl.ARRAY_BUFFER, buf);
     gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
-    const aniso = gl.getExtension('EXT_texture_filter_anisotropic');
+    // On a software renderer: a smaller canvas, one mipmap level a sample and no anisotropic filtering.
+    const soft = isSoftwareGL({ getContext: () => gl });
+    const aniso = soft ? null : gl.getExtension('EXT_texture_filter_anisotropic');
     const ice = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, ice);
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([...ICE, 255]));
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
-    gl3 = { cv, gl, prog, sky, buf, aniso, ice, textures: new Map(), frame: 0, lost: false,
-      u: uniforms(gl, prog, ['uTile', 'uSrc', 'uRot', 'uView', 'uTex', 'uLift', 'uHigh', 'uAlpha', 'uCloud', 'uHaze']),
-      su: uniforms(gl, sky, ['uSize', 'uLine', 'uHorizon', 'uSky']) };
+    gl3 = { cv, gl, programs: {}, buf, aniso, ice, textures: new Map(), frame: 0, lost: false, soft, scale: soft ? SOFT_SCALE : 1 };
+    groundProgram(gl3, false, false);
     cv.addEventListener('webglcontextlost', (e) => { e.preventDefault(); gl3.lost = true; console.warn('fly: WebGL lost; flat map from now on'); });
   } catch (e) {
     console.warn('fly: drawing the flat map instead', e);
@@ -251,7 +280,7 @@ function upload(g, key, img) {
   gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
   if (isPow2(img.width) && isPow2(img.height)) {
     gl.generateMipmap(gl.TEXTURE_2D);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, g.soft ? gl.LINEAR_MIPMAP_NEAREST : gl.LINEAR_MIPMAP_LINEAR);
     if (g.aniso) gl.texParameterf(gl.TEXTURE_2D, g.aniso.TEXTURE_MAX_ANISOTROPY_EXT, Math.min(8, gl.getParameter(g.aniso.MAX_TEXTURE_MAX_ANISOTROPY_EXT)));
   } else gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
   const entry = { tex, used: g.frame };
@@ -279,47 +308,59 @@ function source(z, x, y, usable) {
   return null;
 }
 
-function drawTileGL(g, src, tex, ox, oy, u) {
+function drawTileGL(g, u, src, tex, ox, oy, size) {
   const { gl } = g;
   gl.bindTexture(gl.TEXTURE_2D, tex);
   const [lg, lb] = seaLift(src.z);
-  gl.uniform2f(g.u.uLift, lg, lb);
-  gl.uniform4f(g.u.uTile, ox, oy, u, u);
-  gl.uniform4f(g.u.uSrc, ...src.rect);
+  gl.uniform2f(u.uLift, lg, lb);
+  gl.uniform4f(u.uTile, ox, oy, size, size);
+  gl.uniform4f(u.uSrc, ...src.rect);
   gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
 }
 
-function drawGL(g, W, H, dpr, cam, psi, tiles) {
+// Draws the ground for a W × H screen (device pixels) on the flight's own canvas, at g.scale of that size.
+function drawGL(g, W, H, dpr, cam, psi, tiles, tint) {
   const { gl } = g;
   g.frame++;
-  if (g.cv.width !== W || g.cv.height !== H) { g.cv.width = W; g.cv.height = H; }
-  gl.viewport(0, 0, W, H);
+  const gw = Math.max(1, Math.round(W * g.scale)), gh = Math.max(1, Math.round(H * g.scale));
+  if (g.cv.width !== gw || g.cv.height !== gh) { g.cv.width = gw; g.cv.height = gh; }
+  gl.viewport(0, 0, gw, gh);
   const cssW = W / dpr, cssH = H / dpr, v = viewOf(cssW, cssH);
   const high = 1 - smooth((cam.Z - 5.5) / 3.5);
+  // Beyond the ground's far edge the haze's own colour (the camera looks too far down to see the sky).
+  const [hr, hg, hb] = HORIZON.map((c, i) => softLight(c, TINT[i], tint));
+  gl.clearColor(hr, hg, hb, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
 
+  // The earth's clouds on texture unit 1, laid over the ground while high up.
+  let cloudTex = null;
+  if (high > 0 && clouds) {
+    let e = g.textures.get('clouds');
+    if (!e) {
+      gl.activeTexture(gl.TEXTURE1);
+      e = upload(g, 'clouds', clouds);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.REPEAT);
+      gl.activeTexture(gl.TEXTURE0);
+    }
+    e.used = g.frame;
+    cloudTex = e.tex;
+  }
+  const p = groundProgram(g, !!cloudTex, tint > 0), u = p.u;
+  gl.useProgram(p.prog);
   gl.bindBuffer(gl.ARRAY_BUFFER, g.buf);
-  gl.useProgram(g.sky);
-  const sa = gl.getAttribLocation(g.sky, 'aCorner');
-  gl.enableVertexAttribArray(sa);
-  gl.vertexAttribPointer(sa, 2, gl.FLOAT, false, 0, 0);
-  gl.uniform2f(g.su.uSize, W, H);
-  gl.uniform1f(g.su.uLine, 0.5 + 0.5 * Math.tan(Math.PI / 6) / v.ky - 0.02);
-  gl.uniform3f(g.su.uHorizon, ...HORIZON);
-  gl.uniform3f(g.su.uSky, ...SKY);
+  gl.enableVertexAttribArray(p.a);
+  gl.vertexAttribPointer(p.a, 2, gl.FLOAT, false, 0, 0);
   gl.disable(gl.BLEND);
-  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-
-  gl.useProgram(g.prog);
-  const a = gl.getAttribLocation(g.prog, 'aCorner');
-  gl.enableVertexAttribArray(a);
-  gl.vertexAttribPointer(a, 2, gl.FLOAT, false, 0, 0);
-  gl.uniform2f(g.u.uRot, Math.cos(psi), Math.sin(psi));
-  gl.uniform4f(g.u.uView, v.Lb, v.h, v.kx, v.ky);
-  gl.uniform3f(g.u.uHaze, ...HORIZON);
-  gl.uniform1f(g.u.uHigh, high);
-  gl.uniform1f(g.u.uCloud, 0);
-  gl.uniform1f(g.u.uAlpha, 1);
-  gl.uniform1i(g.u.uTex, 0);
+  const c = project(cam.lat, cam.lon), world = 2 ** cam.Z;
+  gl.uniform2f(u.uRot, Math.cos(psi), Math.sin(psi));
+  gl.uniform4f(u.uView, v.Lb, v.h, v.kx, v.ky);
+  gl.uniform3f(u.uCloudMap, c.x / 256, c.y / 256, 1 / (256 * world));
+  gl.uniform3f(u.uHaze, ...HORIZON);
+  gl.uniform1f(u.uHigh, high);
+  gl.uniform1f(u.uTint, tint);
+  gl.uniform1i(u.uTex, 0);
+  gl.uniform1i(u.uClouds, 1);
+  if (cloudTex) { gl.activeTexture(gl.TEXTURE1); gl.bindTexture(gl.TEXTURE_2D, cloudTex); }
   gl.activeTexture(gl.TEXTURE0);
 
   let uploads = 0;
@@ -333,17 +374,16 @@ function drawGL(g, W, H, dpr, cam, psi, tiles) {
   };
 
   // The map's own edge at ±85°: the zoom-3 edge rows stretched one world further, or the polar ice colour.
-  const c = project(cam.lat, cam.lon), world = 2 ** cam.Z;
   for (let copy = -1; copy <= 1; copy++) {
     for (let x = 0; x < 8; x++) {
-      const ox = ((copy * 8 + x) * 32 - c.x) * world, u = 32 * world;
+      const ox = ((copy * 8 + x) * 32 - c.x) * world, w = 32 * world;
       for (const [row, oy, vRow] of [[0, (-256 - c.y) * world, 0.5 / 256], [7, (256 - c.y) * world, 255.5 / 256]]) {
         const key = `3/${x}/${row}`;
         const tex = usable(key) ? textureOf(key) : g.ice;
         gl.bindTexture(gl.TEXTURE_2D, tex);
-        gl.uniform2f(g.u.uLift, 1, 1);
-        gl.uniform4f(g.u.uTile, ox, oy, u, 256 * world);
-        gl.uniform4f(g.u.uSrc, 0, vRow, 1, 0);
+        gl.uniform2f(u.uLift, 1, 1);
+        gl.uniform4f(u.uTile, ox, oy, w, 256 * world);
+        gl.uniform4f(u.uSrc, 0, vRow, 1, 0);
         gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
       }
     }
@@ -352,24 +392,7 @@ function drawGL(g, W, H, dpr, cam, psi, tiles) {
   for (const t of tiles) {
     const src = source(t.z, t.x, t.y, usable) || source(t.z, t.x, t.y, onCard);
     if (!src) continue;
-    drawTileGL(g, src, textureOf(src.key), t.ox, t.oy, t.u);
-  }
-
-  if (high > 0 && clouds) {
-    let e = g.textures.get('clouds');
-    if (!e) e = upload(g, 'clouds', clouds);
-    e.used = g.frame;
-    gl.enable(gl.BLEND);
-    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
-    gl.bindTexture(gl.TEXTURE_2D, e.tex);
-    gl.uniform1f(g.u.uCloud, 1);
-    gl.uniform1f(g.u.uAlpha, 0.4 * high);
-    gl.uniform4f(g.u.uSrc, 0, 0, 1, 1);
-    for (let copy = -1; copy <= 1; copy++) {
-      gl.uniform4f(g.u.uTile, (copy * 256 - c.x) * world, -c.y * world, 256 * world, 256 * world);
-      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-    }
-    gl.disable(gl.BLEND);
+    drawTileGL(g, u, src, textureOf(src.key), t.ox, t.oy, t.u);
   }
   evict(g);
 }
@@ -416,22 +439,23 @@ export function draw(ctx, W, H, dpr, tau) {
   const cssW = W / dpr, cssH = H / dpr;
   const cam = camAt(tau, cssW), psi = headAt(tau);
   const g = setupGL();
-  if (g.failed || g.lost) drawFlat(ctx, W, H, dpr, cam);
-  else {
+  const tint = 0.55 * smooth((tau * SLOW - 18) / 9);
+  if (g.failed || g.lost) {
+    drawFlat(ctx, W, H, dpr, cam);
+    if (tint > 0) {
+      ctx.save();
+      ctx.globalCompositeOperation = 'soft-light';
+      ctx.fillStyle = `rgba(${TINT.map((v) => Math.round(v * 255)).join(',')},${tint})`;
+      ctx.fillRect(0, 0, W, H);
+      ctx.restore();
+    }
+  } else {
     const tiles = chooseTiles(cam, psi, cssW, cssH, dpr);
     for (const t of tiles) request(t.key, true);
     const own = tiles.filter((t) => TILES.has(t.key));
     lastView = { tiles: own.length, settled: own.filter((t) => isSettled(t.key)).length };
-    drawGL(g, W, H, dpr, cam, psi, tiles);
+    drawGL(g, W, H, dpr, cam, psi, tiles, tint);
     ctx.drawImage(g.cv, 0, 0, W, H);
-  }
-  const tint = 0.55 * smooth((tau * SLOW - 18) / 9);
-  if (tint > 0) {
-    ctx.save();
-    ctx.globalCompositeOperation = 'soft-light';
-    ctx.fillStyle = `rgba(255,140,50,${tint})`;
-    ctx.fillRect(0, 0, W, H);
-    ctx.restore();
   }
   return cam;
 }

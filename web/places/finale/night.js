@@ -114,16 +114,22 @@ function layout(W, H, dpr, pics) {
   return L;
 }
 
-// A lit copy of the Menorah for its gleams, made once.
-let litMenorah = null;
-function lit(pic) {
-  if (litMenorah && litMenorah.src === pic) return litMenorah.c;
+// Copies of the Menorah made once: lit (for its gleams) and its black shape (laid over it to dim it, far
+// cheaper each frame than a brightness filter).
+const copies = new Map();
+function copyOf(pic, kind) {
+  const had = copies.get(kind);
+  if (had && had.src === pic) return had.c;
   const c = canvas(pic.width, pic.height), x = c.getContext('2d');
-  x.filter = 'brightness(1.9) saturate(0.7)';
+  if (kind === 'lit') x.filter = 'brightness(1.9) saturate(0.7)';
   x.drawImage(pic, 0, 0);
-  litMenorah = { src: pic, c };
+  if (kind === 'shape') { x.globalCompositeOperation = 'source-in'; x.fillStyle = '#000'; x.fillRect(0, 0, c.width, c.height); }
+  copies.set(kind, { src: pic, c });
   return c;
 }
+
+// Whether the night's picture covers the whole screen at film time t.
+export const nightCovers = (S, t) => t > T.in0 && !!S.pics.menbg2 && !!S.pics.menorah7;
 
 // When lamp j (0 = left) is lit: the middle first, then the others left to right.
 export function lampTime(j) {
@@ -134,7 +140,7 @@ export function lampTime(j) {
 
 export function drawNight(S, t) {
   const { ctx, W, H, pics, dpr } = S;
-  if (t <= T.in0 || !pics.menbg2 || !pics.menorah7) return;
+  if (!nightCovers(S, t)) return;
   const L = layout(W, H, dpr, pics), N = POINTS.night, M = POINTS.menorah;
   const litShare = [0, 1, 2, 3, 4, 5, 6].filter((j) => t >= lampTime(j)).length / 7;
   S.layers.push(`night:${Math.round(litShare * 7)}`);
@@ -152,15 +158,19 @@ export function drawNight(S, t) {
   glow(ctx, S.sprites.warm, W / 2, foot - h / 2, 0.9 * h, 0.25 + 0.6 * litShare);
   rays(ctx, S.sprites.star, W / 2, foot - h * 0.6, 0.75 * h, t * 0.04, 0.2 + 0.5 * litShare);
   rays(ctx, S.sprites.star, W / 2, foot - h * 0.6, 0.6 * h, -t * 0.03, 0.15 + 0.4 * litShare);
-  ctx.save();
-  ctx.filter = `brightness(${0.35 + 0.65 * Math.max(rise * 0.4, litShare)})`;
   ctx.drawImage(pics.menorah7, left, top, w, h);
-  ctx.restore();
+  const dim = 1 - (0.35 + 0.65 * Math.max(rise * 0.4, litShare));
+  if (dim > 0) {
+    ctx.save();
+    ctx.globalAlpha = dim;
+    ctx.drawImage(copyOf(pics.menorah7, 'shape'), left, top, w, h);
+    ctx.restore();
+  }
   const allLit = lampTime(6) + 0.45;
   for (const [g0, g1] of [[T.in1 - 0.6, T.in1 + 0.9], [allLit, allLit + 1.5]]) {
     const p = (t - g0) / (g1 - g0);
     if (p > 0 && p < 1) {
-      const src = lit(pics.menorah7), band = 0.18;
+      const src = copyOf(pics.menorah7, 'lit'), band = 0.18;
       const u0 = Math.max(0, p * (1 + band) - band), u1 = Math.min(1, p * (1 + band));
       ctx.save();
       ctx.globalCompositeOperation = 'lighter';

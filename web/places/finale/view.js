@@ -3,6 +3,42 @@
 
 const clamp = (v, a, b) => Math.max(a, Math.min(b, v));
 
+const newCanvas = (w, h) => { const c = document.createElement('canvas'); c.width = w; c.height = h; return c; };
+const GRAIN_PAD = 128;
+
+// The film's last touch over every frame: the darkened rim and (not on phones) a fine moving grain. Both are
+// made once per screen size, so a frame lays them with two plain copies: the rim, then the grain from a
+// random whole-pixel offset of a picture a little larger than the screen. The grain is white and black specks
+// of up to 4 % cover, which lighten dark and darken light parts much as an overlay of grey noise would.
+export function filmOverlay(W, H, grain) {
+  const rim = newCanvas(W, H), r = rim.getContext('2d');
+  const v = r.createRadialGradient(W / 2, H / 2, Math.min(W, H) * 0.35, W / 2, H / 2, Math.hypot(W, H) / 2);
+  v.addColorStop(0, 'rgba(10,4,0,0)');
+  v.addColorStop(1, 'rgba(10,4,0,.55)');
+  r.fillStyle = v;
+  r.fillRect(0, 0, W, H);
+  let specks = null;
+  if (grain) {
+    specks = newCanvas(W + GRAIN_PAD, H + GRAIN_PAD);
+    const g = specks.getContext('2d'), img = g.createImageData(specks.width, specks.height), d = img.data;
+    for (let i = 0; i < d.length; i += 4) {
+      const n = Math.random() - 0.5, c = n > 0 ? 255 : 0;
+      d[i] = d[i + 1] = d[i + 2] = c;
+      d[i + 3] = Math.round(Math.abs(n) * 0.08 * 255);
+    }
+    g.putImageData(img, 0, 0);
+  }
+  return {
+    W, H, grain,
+    draw(ctx) {
+      ctx.drawImage(rim, 0, 0);
+      if (!specks) return;
+      const x = Math.floor(Math.random() * GRAIN_PAD), y = Math.floor(Math.random() * GRAIN_PAD);
+      ctx.drawImage(specks, x, y, W, H, 0, 0, W, H);
+    },
+  };
+}
+
 // A picture covering W × H, zoomed by zoom with picture point (fx, fy) brought as near the middle as the
 // covering allows. at(u, v) gives the screen point of picture fractions (u, v); len(f) a length of f widths.
 export function coverView(img, W, H, zoom, fx = 0.5, fy = 0.5) {
