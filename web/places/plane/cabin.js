@@ -112,8 +112,10 @@ function build(st, version) {
     overlay, canvas, onWake: wake, onLeave: () => close(st), onSit: () => toggleSeat(st),
     onMap: () => st.hud.toggleMap(st.seats), onTap: (x, y) => tapSeat(st, x, y),
   });
-  st.hud.hint(st.input.touch ? 'joystick: walk · swipe: look round'
-    : 'W A S D / arrows: walk · click, then move the mouse to look · Space: sit · Esc: exit', 7, 0);
+  let hint = 'W A S D / arrows: walk · click, then move the mouse to look · Space: sit · Esc: exit';
+  if (st.input.gamePad) hint = 'arrows: walk · A: sit · X/B: look up/down · Y: seats';
+  else if (st.input.touch) hint = 'joystick: walk · swipe: look round';
+  st.hud.hint(hint, 7, 0);
 }
 
 // The screens: the player's own (live), the papered ones, and the welcome page on all the others.
@@ -271,7 +273,7 @@ function fly(st, dt) {
 
 function step(st, dt) {
   st.t += dt;
-  const inp = st.input.read();
+  const inp = st.input.read(dt);
   if (st.seated) seatedView(st, inp, dt); else walk(st, inp, dt);
   fly(st, dt);
   st.own.tick(st.t, st.flight);

@@ -1,7 +1,9 @@
 // The cabin's controls: keys (capture listeners on the window, so the game never sees them), the mouse
 // locked to the canvas by a click, dragging or swiping to look, the round touch joystick, and controllers
-// (left stick and d-pad walk and turn, A sits or stands, Back leaves, B does nothing here). Esc while the
-// mouse is locked, or just after, only frees the mouse.
+// (left stick and d-pad walk and turn, A sits or stands, Back leaves, B does nothing here), and the game's
+// own on-screen pad when it is shown (lifted above the cabin: arrows walk and turn, A sits or stands, X and B
+// look up and down, Y the seat map; ignored while a controller is connected). Esc while the mouse is
+// locked, or just after, only frees the mouse.
 import { isTouch } from '../controls3d.js';
 
 const KEYS = {
@@ -9,7 +11,7 @@ const KEYS = {
   KeyA: 'sideL', KeyD: 'sideR',
 };
 const NO_DEFAULT = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space']);
-const DEAD = 0.2, LOCK_K = 0.0022;
+const DEAD = 0.2, LOCK_K = 0.0022, PAD_LEVEL = '45', PAD_LOOK = 1.2;
 const clamp1 = (v) => Math.max(-1, Math.min(1, v));
 
 // o: overlay, canvas, onSit(), onMap(), onLeave(), onWake(), onTap(clientX, clientY).
@@ -19,8 +21,8 @@ export function makeCabinInput(o) {
   const off = [];
   const on = (target, type, fn, opt) => { target.addEventListener(type, fn, opt); off.push(() => target.removeEventListener(type, fn, opt)); };
   const touch = isTouch();
-  const rec = { touch, looking: false, joy: { f: 0, s: 0, el: null, knob: null } };
-  let lockedUntil = 0, padPrev = { a: false, back: false };
+  const rec = { touch, joy: { f: 0, s: 0, el: null }, gamePad: liftGamePad() };
+  let lockedUntil = 0, padPrev = { a: false, back: false, padA: false, padY: false };
   const locked = () => document.pointerLockElement === o.canvas;
 
   on(window, 'keydown', (e) => {
@@ -71,8 +73,9 @@ export function makeCabinInput(o) {
   on(cv, 'pointerup', endDrag);
   on(cv, 'pointercancel', (e) => { if (e.pointerId === drag.id) drag.id = null; });
 
-  // The touch joystick: forward/back and sideways in proportion to the push, dead zone 15 % of the radius.
-  if (touch) {
+  // The touch joystick (when the game's pad is not shown): forward/back and sideways in proportion to the
+  // push, dead zone 15 % of the radius.
+  if (touch && !rec.gamePad) {
     const el = document.createElement('div');
     el.style.cssText = 'position:absolute;left:16px;bottom:16px;width:min(170px,40vh);height:min(170px,40vh);border-radius:50%;'
       + 'background:rgba(255,255,255,.14);border:2px solid rgba(255,255,255,.35);touch-action:none;z-index:3';
@@ -111,9 +114,21 @@ export function makeCabinInput(o) {
       back = back || btn(8);
     }
     const sit = a && !padPrev.a, leave = back && !padPrev.back;
-    padPrev = { a, back };
+    padPrev = { ...padPrev, a, back };
     if (sit) o.onSit();
     if (leave) o.onLeave();
+    return list.length > 0;
+  }
+
+  // The game's on-screen pad, read through the game's input while no controller is connected.
+  function readGamePad(out, dt) {
+    const held = (globalThis.GHInput && GHInput.held) || {};
+    out.f += (held.up ? 1 : 0) - (held.down ? 1 : 0);
+    out.t += (held.left ? 1 : 0) - (held.right ? 1 : 0);
+    look.pitch += ((held.X ? 1 : 0) - (held.B ? 1 : 0)) * PAD_LOOK * dt;
+    if (held.A && !padPrev.padA) o.onSit();
+    if (held.Y && !padPrev.padY) o.onMap();
+    padPrev = { ...padPrev, padA: !!held.A, padY: !!held.Y };
   }
 
   Object.assign(rec, {
@@ -121,12 +136,13 @@ export function makeCabinInput(o) {
     locked,
     // This frame's input: f forward, t turn (left +), s sideways (right +), and the look change since the
     // last read.
-    read() {
+    read(dt) {
       const out = { f: 0, t: 0, s: 0 };
       out.f = (held.fwd ? 1 : 0) - (held.back ? 1 : 0) + rec.joy.f;
       out.t = (held.left ? 1 : 0) - (held.right ? 1 : 0);
       out.s = (held.sideR ? 1 : 0) - (held.sideL ? 1 : 0) + rec.joy.s;
-      readPads(out);
+      const pads = readPads(out);
+      if (rec.gamePad && !pads) readGamePad(out, dt);
       out.f = clamp1(out.f); out.t = clamp1(out.t); out.s = clamp1(out.s);
       out.dyaw = look.yaw; out.dpitch = look.pitch;
       look.yaw = look.pitch = 0;
@@ -136,7 +152,19 @@ export function makeCabinInput(o) {
       if (locked()) { try { document.exitPointerLock(); } catch { /* already free */ } }
       for (const f of off.splice(0)) { try { f(); } catch { /* already gone */ } }
       if (rec.joy.el) rec.joy.el.remove();
+      const g = rec.gamePad;
+      if (g) { g.el.style.zIndex = g.z; if (g.menu) g.el.classList.add('menu'); }
     },
   });
   return rec;
+}
+
+// The game's on-screen pad, when it shows, lifted above the cabin without its menu look; null when hidden.
+function liftGamePad() {
+  const el = document.getElementById('pad');
+  if (!el || getComputedStyle(el).display === 'none') return null;
+  const g = { el, z: el.style.zIndex, menu: el.classList.contains('menu') };
+  el.style.zIndex = PAD_LEVEL;
+  el.classList.remove('menu');
+  return g;
 }
