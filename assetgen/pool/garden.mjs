@@ -58,13 +58,14 @@ function sideWall(ctx) {
     kit.inkLine(ctx, [[wx, wy + 100], [wx + 140, wy + 100]], '#f6efe0', 6, C.ink, 2);
     shape(ctx, rect(wx - 14, wy + 200, 168, 20, 4), { fill: '#f6efe0', shadow: '#d8ccbc', depth: 3, width: 3 });
   }
-  // bougainvillea over the middle of the wall, behind the fountain
+  // bougainvillea cascading from the eave over the middle of the wall: leaves first, then the blossoms
   const rnd = kit.seeded('garden-bougainvillea');
-  for (let i = 0; i < 260; i++) {
-    const a = rnd.range(0, Math.PI), r = rnd.range(0, 1);
-    const x = X(0.5) + Math.cos(a) * r * X(0.16), y = Y(0.14) + (1 - Math.sin(a)) * 0 + rnd.range(0, Y(0.22)) * (0.3 + r * 0.7);
-    ctx.fillStyle = rnd.pick(['#e0408a', '#f06aa6', '#c8287a', '#ff8fb8', '#3d8a3a']);
-    ctx.beginPath(); ctx.arc(x, y, rnd.range(6, 14), 0, Math.PI * 2); ctx.fill();
+  for (const [colours, n, r0, r1] of [[['#3d8a3a', '#2f6a3a', '#4f9a45'], 220, 8, 16], [['#e0408a', '#f06aa6', '#c8287a', '#ff8fb8'], 420, 5, 11]]) {
+    for (let i = 0; i < n; i++) {
+      const u = rnd.range(-1, 1), reach = Y(0.28) * (1 - 0.8 * Math.abs(u)) * rnd.next() ** 1.6;
+      ctx.fillStyle = rnd.pick(colours);
+      ctx.beginPath(); ctx.arc(X(0.5) + u * X(0.17), top + 6 + reach, rnd.range(r0, r1), 0, Math.PI * 2); ctx.fill();
+    }
   }
 }
 
