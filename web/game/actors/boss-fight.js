@@ -10,9 +10,9 @@ import { strike } from './boss-lightning.js';
 import { fightLoad, fightSound } from './fight-sounds.js';
 import { skySplit } from './boss-lava.js';
 import { BOLT, FIGHT, ZAP, HIT_INV, marksAt } from './boss-consts.js';
+import { hooks } from '../core/hooks.js';
 
 export const BRIDGE_TOP = 12 * 16;
-const FLIGHT_MODULE = 'js/finale/fly.js';
 const HIT_SOUND = { key: 'yhhit', url: 'assets/sfx/yh-hit.mp3?v=1' };
 const DEATH_SOUND = { key: 'yhdeath', url: 'assets/sfx/yh-death.mp3?v=2' };
 
@@ -47,15 +47,10 @@ export function startFight() {
   prefetchFlight();
 }
 
-// A module of the served tree, loaded at run time (left alone by the bundler).
-const loadModule = (url) => import(new URL(url, document.baseURI).href);
-
-// The finale's map flight is fetched in the background and asked to fetch its pictures; failures are quiet.
+// The finale's module is fetched in the background through its host and asked to fetch the flight's
+// pictures; failures are quiet.
 function prefetchFlight() {
-  if (typeof document === 'undefined') return;
-  loadModule(FLIGHT_MODULE)
-    .then((m) => { if (m && typeof m.prefetch === 'function') m.prefetch(); })
-    .catch(() => {});
+  try { if (hooks.prefetchFinale) hooks.prefetchFinale(); } catch { /* the film fetches them itself */ }
 }
 
 // ---- Particles ----
