@@ -108,8 +108,12 @@ void pillar(){
   WP = 0.01 + 0.05 * uPillar * (0.7 + 0.3 * S_);
 }`;
 
-// Pass two, added over the picture: the golden opening, the crack and the pillar's wide glow and strike.
-const LIGHT_FRAG = `precision highp float;
+// Pass two, added over the picture: the golden opening, and with CRACK the gold crack, with PILLAR the
+// pillar's wide glow and the light where it strikes (separate programs: a software renderer would work out
+// every branch).
+const LIGHT_FRAG = (crack, pillar) => `precision highp float;
+#define CRACK ${crack ? 1 : 0}
+#define PILLAR ${pillar ? 1 : 0}
 ${POLAR}
 ${PILLAR}
 uniform float uCrack;
@@ -118,15 +122,19 @@ void main(){
   polar();
   vec3 L = vec3(1.0, 0.88, 0.62) * uOpen * (1.0 - smoothstep(0.25 * E, 1.3 * E, R)) * 1.3;
   L += vec3(1.0, 0.7, 0.35) * (0.5 * uOpen + 0.25 * uCrack) * exp(-7.0 * R);
+#if CRACK
   float y0 = (texture2D(uNoise, vec2(0.5 + 0.5 * D.x / ${CRACK_SPAN}.0, 0.5)).b - 0.5) * ${CRACK_SCALE};
   float dy = abs(D.y - y0), len = max(0.75 * uCrack, 1e-4), w = 0.0022 + 0.004 * uOpen;
-  float along = (1.0 - smoothstep(0.75 * len, len, abs(D.x))) * step(0.001, uCrack);
+  float along = 1.0 - smoothstep(0.75 * len, len, abs(D.x));
   L += vec3(1.0, 0.9, 0.6) * (1.2 * exp(-dy / w) + 0.45 * exp(-dy / (7.0 * w))) * (1.0 - 0.7 * uOpen) * along;
+#endif
+#if PILLAR
   pillar();
   L += vec3(1.0, 0.6, 0.3) * 0.22 * exp(-abs(DX) / 0.16) * ENDS;
   vec2 sd = (P - uStrike) / SH;
   float rho = length(vec2(sd.x, 1.8 * sd.y));
   L += vec3(1.0, 0.8, 0.5) * exp(-rho / 0.07) * smoothstep(0.55, 0.65, uPillar) * 1.2;
+#endif
   gl_FragColor = vec4(clamp(L, 0.0, 1.0), 1.0);
 }`;
 
@@ -220,7 +228,8 @@ export function init(realUrl = 'assets/real/') {
     gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
     bakeNoise(gl);
     const soft = isSoftwareGL({ getContext: () => gl });
-    const cloud = program(gl, CLOUD_FRAG), light = program(gl, LIGHT_FRAG), core = program(gl, CORE_FRAG);
+    const cloud = program(gl, CLOUD_FRAG), core = program(gl, CORE_FRAG);
+    const light = [0, 1, 2, 3].map((k) => program(gl, LIGHT_FRAG(k & 1, k & 2)));
     const tex = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, tex);
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 40]));
@@ -320,7 +329,7 @@ export function draw(ctx, W, H, t, ex, ey, gx, gy, mobile, alpha) {
   if (ph.open > 0.001 || ph.crack > 0.001 || ph.pillar > 0.001) {
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    use(s.light);
+    use(s.light[(ph.crack > 0.001 ? 1 : 0) + (ph.pillar > 0.001 ? 2 : 0)]);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     if (ph.pillar > 0.001) {
       // The core over the band from the eye down to where the pillar has reached, as wide as it can glow.
