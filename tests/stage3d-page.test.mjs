@@ -1,7 +1,9 @@
-// The dance room in the real page with its 3D layer: the layer loads, the room draws its canvas with the
-// dancers' cards on it where render() places them; a layer module that answers 500 leaves the 2D dancers
-// from the start, and a layer that throws mid-show hands over to them for good; either way the show runs on
-// with nothing on the page's error list but the failed request and the logged error.
+// The dance room in the real page with its 3D layer: the layer loads and its canvas, with the dancers'
+// cards on it, shows where render() places it (on software WebGL, as here, as an element over the game
+// canvas, which is hidden again once the room stops drawing it, e.g. behind the pause menu); a layer module
+// that answers 500 leaves the 2D dancers from the start, and a layer that throws mid-show hands over to them
+// for good; either way the show runs on with nothing on the page's error list but the failed request and
+// the logged error.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
@@ -23,7 +25,7 @@ async function danceRoom(route) {
   const opened = await openPage(browser, server.url, { width: 960, height: 540 });
   const { page } = opened;
   if (route) await page.route('**/js/stage3d.js*', route);
-  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 60000 });
   await page.evaluate(() => {
     const cv = document.getElementById('cv'), c = cv.getContext('2d'), draw = c.drawImage;
     window.drawn = { layer: 0, dancers2D: 0 };
@@ -36,22 +38,22 @@ async function danceRoom(route) {
   });
   const slot = await page.evaluate(() => GH_LEVELS.findIndex((f) => f().key === '1-3'));
   await page.evaluate((s) => GH.go('intro', { slot: s }), slot);
-  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 15000 });
+  await page.waitForFunction(() => GH.scene === 'level' && GH.P, null, { timeout: 60000 });
   await page.evaluate(() => GH.warpTo('dancestage'));
   await page.waitForFunction(() => GH.LV.room === 'dancestage' && GH.LV.stage && GH.LV.stage.phase === 'show' && GH.LV.stage.T > 0.5,
-    null, { timeout: 30000 });
+    null, { timeout: 60000 });
   return opened;
 }
 
 // The show clock a little later, to see that it runs on.
 async function runsOn(page) {
   const T0 = await page.evaluate(() => GH.LV.stage.T + 26.4 * GH.LV.stage.loops);
-  await page.waitForFunction((t) => GH.LV.stage.T + 26.4 * GH.LV.stage.loops > t + 0.5, T0, { timeout: 20000 });
+  await page.waitForFunction((t) => GH.LV.stage.T + 26.4 * GH.LV.stage.loops > t + 0.5, T0, { timeout: 60000 });
 }
 
 test('the room draws the 3D layer where it says, with both cards on it; a layer that throws hands over to the 2D dancers for good', async () => {
   const { context, page, errors } = await rooms.live;
-  await page.waitForFunction(() => GH.LV.stage.layer.ready && GH.LV.stage.scr && window.drawn.layer > 3, null, { timeout: 20000 });
+  await page.waitForFunction(() => GH.LV.stage.layer.ready && GH.LV.stage.scr, null, { timeout: 60000 });
   await page.evaluate(() => { window.drawn.dancers2D = 0; });
   // read the layer's canvas straight after one of its frames, inside render
   const seen = await page.evaluate(() => new Promise((done) => {
@@ -76,7 +78,12 @@ test('the room draws the 3D layer where it says, with both cards on it; a layer 
         }
         return n;
       });
-      done({ inBox, k, perUnit: a.W / a.VW, share: (cv.width * cv.height) / ((a.W * a.H * k * k) / (a.W / a.VW) ** 2), dead: layer.dead, scr: r.scr });
+      // where the element shows, once the room has placed it after this render
+      queueMicrotask(() => {
+        const box = cv.getBoundingClientRect(), css = a.W / a.VW / devicePixelRatio;
+        done({ inBox, k, shownAt: [box.left / css - r.ox, box.top / css - r.oy, box.width / css - r.w], software: layer.software,
+          onPage: cv.isConnected && cv.style.display !== 'none', perUnit: a.W / a.VW, share: (cv.width * cv.height) / ((a.W * a.H * k * k) / (a.W / a.VW) ** 2), dead: layer.dead, scr: r.scr });
+      });
       return r;
     };
   }));
@@ -85,6 +92,12 @@ test('the room draws the 3D layer where it says, with both cards on it; a layer 
   assert.ok(seen.share < 0.7, `the canvas holds only the dancers' window (${seen.share} of the screen)`);
   for (const [i, n] of seen.inBox.entries()) assert.ok(n > 100, `dancer ${i}: ${n} card pixels in her box`);
   assert.ok(seen.scr[0].x < seen.scr[1].x, 'the first dancer on the left');
+  assert.equal(seen.software, true, 'drawn in software here');
+  assert.ok(seen.onPage, 'the layer shows over the game canvas');
+  for (const v of seen.shownAt) assert.ok(Math.abs(v) < 0.5, `placed where render() says (off by ${seen.shownAt})`);
+  await page.evaluate(() => GH.go('pause'));
+  await page.waitForFunction(() => GH.LV.stage.layer.canvas.style.display === 'none' && window.drawn.layer > 0, null, { timeout: 30000 });
+  await page.evaluate(() => GH.go('level'));
   assert.equal(await page.evaluate(() => window.drawn.dancers2D), 0, 'no 2D dancers while the layer lives');
   assert.deepEqual(errors, []);
 

@@ -12,6 +12,7 @@
 import { stagePose } from './stage3d-routine.js';
 import { makeDancer, PICTURES } from './stage3d-dancer.js';
 import { makeRibbon } from './stage3d-ribbon.js';
+import { isSoftwareGL } from './room3d.js';
 
 export const DANCER_IDS = ['luzzidrennic', 'wenla'];
 const TALL = 1.55;                 // the first dancer's height in metres; the camera is fitted to her
@@ -167,6 +168,7 @@ export function makeStage3D(THREE, o = {}) {
     canvas,
     get ready() { return loaded === DANCER_IDS.length * PICTURES.length && !failed; },
     get failed() { return failed; },
+    software: isSoftwareGL(renderer),
     get dead() { return dead; },
     set dead(v) { dead = dead || !!v; },
     pose: stagePose,

@@ -28,6 +28,7 @@ export function stageLayer() {
     get dead() { return killed || broken || (!!inner && inner.dead); },
     set dead(v) { killed = killed || !!v; },
     get canvas() { return inner ? inner.canvas : null; },
+    get software() { return !!inner && inner.software; },
     get inner() { return inner; },
     render(a) {
       if (!inner) throw new Error('stage3d: the dance layer is not loaded');

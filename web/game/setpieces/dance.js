@@ -2,7 +2,7 @@
 // under moving beams, follow spots and haze, ending in pyro fountains and confetti, then loop it from the
 // step-touch while the player walks on the front of the stage. A 3D dance layer may draw the dancers
 // (STAGE_LAYER, filled by the places' code); without one, or once it fails, the 2D dancers dance.
-import { LV, cam } from '../state.js';
+import { LV, P, cam, scene } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
 import { ready, clamp } from '../core/util.js';
 import { IMG, realLayer } from '../core/pictures.js';
@@ -13,6 +13,8 @@ import { roomPiece } from './registry.js';
 import { oneUp } from './rewards.js';
 import { wallPoints } from './walls.js';
 import { B, LOOP_AT, DANCERS, dancerAt, loopT } from './dance-routine.js';
+import { placeOverlay } from './dance-overlay.js';
+import { playerLook } from '../actors/look.js';
 
 export const STAGE_T = { open: 1.4 };
 const BG = 'assets/real/rooms/dancestage2.jpg';
@@ -252,8 +254,17 @@ export function drawStage(c, s) {
   c.restore();
 }
 
+// The box of the player's picture on screen (a pixel of room round it); null while hidden.
+function playerBox() {
+  if (!P || P.hidden) return null;
+  const look = playerLook(P);
+  const h = look.h, w = look.img && look.img.height ? (h * look.img.width) / look.img.height : P.w;
+  return { x: P.x + P.w / 2 - w / 2 - 1 - cam.x, y: P.y + P.h - h - cam.y, w: w + 2, h: h + 3 };
+}
+
 // The 3D layer's canvas, clipped at the stage's front edge, over the follow spots and rim glows of where it
-// says its dancers are; anything it throws ends it for good.
+// says its dancers are; anything it throws ends it for good. Where WebGL draws in software the canvas
+// stays an element over the game canvas while the level is playing (copying it would stall the frame).
 function drawLayer(c, s, L, on, n, p) {
   try {
     const colour = (cc) => cc.map((v) => (v / 255) * (0.4 + 0.6 * on * (0.5 + 0.5 * p)));
@@ -266,6 +277,11 @@ function drawLayer(c, s, L, on, n, p) {
       followSpot(c, L, d.x, d.foot, H);
       rimGlow(c, d.x, (d.low + d.top) / 2, H, col(n + 3 * i), p);
     });
+    if (s.layer.software && scene === 'level') {
+      const k = clamp(s.T / STAGE_T.open, 0, 1);
+      placeOverlay(s.layer.canvas, r, L.front, playerBox(), s.loops ? 1 : k * k * (3 - 2 * k));
+      return;
+    }
     c.save();
     c.beginPath(); c.rect(0, 0, VW, L.front); c.clip();
     c.drawImage(s.layer.canvas, r.ox, r.oy, r.w, r.h);
