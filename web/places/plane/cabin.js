@@ -7,7 +7,7 @@
 // open cabin's live record, for tests; null when closed).
 import * as THREE from '../yeshiva/three.module.js';
 import { makeOverlay, makeRenderer, viewFitter, disposeScene, releaseAll } from '../room3d.js';
-import { moveListener, tapLayer } from '../sound3d.js';
+import { tapLayer } from '../sound3d.js';
 import {
   AIRLINE, START, SIT_SPOT, MY_SEAT, PAPER, seatPlan, lapSeat, LAP, blockers, isBlocked, nearSeat, standingEye, seatedEye, SCREEN,
 } from './layout.js';
@@ -101,7 +101,6 @@ function build(st, version) {
   ], 6, 0);
 
   const ctx = st.opts.audioCtx || null;
-  st.ctx = ctx;
   st.sound = makeCabinSound(ctx, st.opts.out);
   const wake = () => {
     if (ctx && ctx.state === 'suspended') ctx.resume().then(() => st.tap.show(false), () => {});
@@ -280,7 +279,6 @@ function step(st, dt) {
   st.family.update(st.t, st.cam);
   st.markers.update(st.t, st.seated, st.cam);
   st.hud.tick(st.t);
-  if (st.ctx) moveListener(st.ctx, st.cam, st.seated ? Math.PI - st.view.yaw : st.walker.yaw);
   st.fit(window.innerWidth / Math.max(1, window.innerHeight) < 1.2 ? 74 : 62);
   st.renderer.render(st.scene, st.cam);
 }
