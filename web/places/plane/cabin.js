@@ -73,7 +73,7 @@ function build(st, version) {
   st.cam = new THREE.PerspectiveCamera(62, 1, 0.03, 40);
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
-  st.tex = makeTextures(THREE, version, st.renderer.software ? 1 : 2);
+  st.tex = makeTextures(THREE, version, st.renderer.software);
 
   st.seats = seatPlan(me);
   st.blockers = blockers();

@@ -4,13 +4,16 @@
 // are released at close.
 import { AIRLINE } from './layout.js';
 
-export function makeTextures(THREE, version, anisotropy = 2) {
+// software: a software renderer, where pictures are read from one mipmap level with no anisotropy (half the
+// texel reads of the usual filtering).
+export function makeTextures(THREE, version, software = false) {
   const cache = new Map();
   const loader = new THREE.TextureLoader();
   // pictures are used as they are stored (the cabin draws in display colours; see paint.js)
   const finish = (t, repeat) => {
     t.colorSpace = THREE.NoColorSpace;
-    t.anisotropy = anisotropy;
+    t.anisotropy = software ? 1 : 2;
+    if (software) t.minFilter = THREE.LinearMipmapNearestFilter;
     if (repeat) t.wrapS = t.wrapT = THREE.RepeatWrapping;
     return t;
   };
