@@ -450,7 +450,8 @@ export function draw(ctx, W, H, dpr, tau) {
       ctx.restore();
     }
   } else {
-    const tiles = chooseTiles(cam, psi, cssW, cssH, dpr);
+    // As fine as the ground canvas shows them (coarser where it is drawn at a reduced size).
+    const tiles = chooseTiles(cam, psi, cssW, cssH, dpr * g.scale);
     for (const t of tiles) request(t.key, true);
     const own = tiles.filter((t) => TILES.has(t.key));
     lastView = { tiles: own.length, settled: own.filter((t) => isSettled(t.key)).length };

@@ -81,8 +81,9 @@ function verseLayer(W, H, L) {
 }
 
 // The layout for a screen: the arch, its letter size (two arcs on a narrow screen), the greeting, the
-// Menorah's height and foot, the House's top.
-function layout(W, H, dpr, pics) {
+// Menorah's height and foot, the House's top; the verse and the warm glow over the House as screen-sized
+// layers (a screen-sized glow is copied far more cheaply than a small one stretched over the screen).
+function layout(W, H, dpr, sprites) {
   if (cached && cached.W === W && cached.H === H) return cached;
   const R = Math.min(0.47 * W, 0.58 * H);
   const m = canvas(8, 8).getContext('2d');
@@ -110,6 +111,8 @@ function layout(W, H, dpr, pics) {
   }
   L.houseTop = houseTop;
   L.verse = verseLayer(W, H, L);
+  L.warm = canvas(W, H);
+  glow(L.warm.getContext('2d'), sprites.warm, W / 2, houseTop, 0.7 * W);
   cached = L;
   return L;
 }
@@ -141,7 +144,7 @@ export function lampTime(j) {
 export function drawNight(S, t) {
   const { ctx, W, H, pics, dpr } = S;
   if (!nightCovers(S, t)) return;
-  const L = layout(W, H, dpr, pics), N = POINTS.night, M = POINTS.menorah;
+  const L = layout(W, H, dpr, S.sprites), N = POINTS.night, M = POINTS.menorah;
   const litShare = [0, 1, 2, 3, 4, 5, 6].filter((j) => t >= lampTime(j)).length / 7;
   S.layers.push(`night:${Math.round(litShare * 7)}`);
   const zoom = 1 + 0.05 * ease(t, T.in0, T.end + 8);
@@ -195,7 +198,13 @@ export function drawNight(S, t) {
   }
   const last = t - allLit;
   if (last > 0 && last < 2) glow(ctx, S.sprites.white, W / 2, foot - h / 2, 1.2 * h, 0.6 * (1 - last / 2));
-  glow(ctx, S.sprites.warm, W / 2, L.houseTop, 0.7 * W, 0.35 * litShare);
+  if (litShare > 0) {
+    ctx.save();
+    ctx.globalCompositeOperation = 'lighter';
+    ctx.globalAlpha = 0.35 * litShare;
+    ctx.drawImage(L.warm, 0, 0);
+    ctx.restore();
+  }
   drawVerse(S, L, t);
   const greet = ease(t, T.greet, T.greet + 1);
   if (greet > 0) {
