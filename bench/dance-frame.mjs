@@ -1,8 +1,9 @@
 // The dance room's frame in headless Chromium with software WebGL at 1280 × 720 (pixel ratio 1): the room
-// with its 3D dance layer beside the same room, same size and same stretch of the show, with its 2D dancers.
-// A frame's cost is the time of the game's animation-frame callback plus the flush of the game canvas (a
-// one-pixel read, the same for both), so the canvas's deferred drawing is counted too. The layer's own
-// share is split into its render call and the copy of its canvas onto the game canvas.
+// with its 3D dance layer as the game shows it here (an element over the game canvas), the same layer copied
+// onto the game canvas instead (as with a hardware renderer), and the same room with its 2D dancers, same
+// size and same stretch of the show. A frame's cost is the time of the game's animation-frame callback plus
+// the flush of the game canvas (a one-pixel read, the same for all), so the canvas's deferred drawing is
+// counted too. For the copy, the layer's share is split into its render call and the copy itself.
 // Prints the medians, their difference (target under 4 ms) and ratio, the 16.7 ms budget, the load average.
 // Usage: node bench/dance-frame.mjs [frames]   (after staging; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
@@ -10,6 +11,7 @@ import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
 
 const FRAMES = Number(process.argv[2]) || 300;
+const ROUNDS = 5;
 const BUDGET = 1000 / 60;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
@@ -51,12 +53,12 @@ const SPLIT = () => {
   };
 };
 
-// n frames of the show from the waltz on (split: timing the layer's parts instead of whole frames).
-async function measure(page, n, split = false) {
-  await page.evaluate((sp) => {
-    GH.LV.stage.T = 3.4;
+// n frames of the show from show time T0 on (split: timing the layer's parts instead of whole frames).
+async function measure(page, n, T0, split = false) {
+  await page.evaluate(([t, sp]) => {
+    GH.LV.stage.T = t;
     Object.assign(window.bench, { on: !sp, split: sp, frame: [], render: [], copy: [] });
-  }, split);
+  }, [T0, split]);
   await page.waitForFunction((count) => Math.max(window.bench.frame.length, window.bench.copy.length) >= count, n,
     { timeout: 600000, polling: 500 });
   return page.evaluate(() => { window.bench.on = window.bench.split = false; return window.bench; });
@@ -76,20 +78,34 @@ try {
   await page.waitForFunction(() => GH.LV.stage && GH.LV.stage.phase === 'show' && GH.LV.stage.layer && GH.LV.stage.layer.ready,
     null, { timeout: 120000, polling: 200 });
   await page.evaluate(SPLIT);
-  await measure(page, 30); // warm-up: textures, shaders, first frames
-  const layer = await measure(page, FRAMES);
-  const parts = await measure(page, FRAMES, true);
-  await page.evaluate(() => { GH.LV.stage.layer.dead = true; });
-  await measure(page, 30);
-  const flat = await measure(page, FRAMES);
+  // The three ways take turns in rounds, so that the machine's changing load falls on each alike; each
+  // round starts further on in the show (the waltz, the turn, the leaps, the circling, the finale).
+  const WAYS = { layer: { software: true, ready: true }, copied: { software: false, ready: true }, flat: { ready: false } };
+  const got = { layer: [], copied: [], flat: [], render: [], copy: [] };
+  for (let round = 0; round < ROUNDS; round++) {
+    for (const [way, set] of Object.entries(WAYS)) {
+      await page.evaluate((o) => {
+        for (const [k, value] of Object.entries(o)) Object.defineProperty(GH.LV.stage.layer, k, { value, configurable: true, writable: true });
+      }, set);
+      const T0 = 3.4 + 4.5 * round;
+      await measure(page, 20, T0); // settling: the element shown or hidden, textures, shaders
+      got[way].push(...(await measure(page, FRAMES / ROUNDS, T0)).frame);
+      if (way === 'copied') {
+        const parts = await measure(page, FRAMES / ROUNDS / 2, T0, true);
+        got.render.push(...parts.render); got.copy.push(...parts.copy);
+      }
+    }
+  }
   await context.close();
+  const [layer, copied, flat, parts] = [{ frame: got.layer }, { frame: got.copied }, { frame: got.flat }, got];
 
-  const [m3, m2] = [median(layer.frame), median(flat.frame)];
+  const [m3, mc, m2] = [median(layer.frame), median(copied.frame), median(flat.frame)];
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
-  console.log(`dance room 1280 × 720, ${FRAMES} frames each, median frame (callback + canvas flush):`);
-  console.log(`  with the 3D layer  ${m3.toFixed(2)} ms   (of it: layer render ${median(parts.render).toFixed(2)} ms, canvas copy ${median(parts.copy).toFixed(2)} ms)`);
-  console.log(`  with 2D dancers    ${m2.toFixed(2)} ms`);
-  console.log(`  layer adds ${(m3 - m2).toFixed(2)} ms (target under 4); ratio ${(m3 / m2).toFixed(2)}; with the layer / 60 Hz budget ${(m3 / BUDGET).toFixed(2)} (target below 1)`);
+  console.log(`dance room 1280 × 720, ${FRAMES} frames each over the show, median frame (callback + canvas flush):`);
+  console.log(`  with the 3D layer (element over the canvas)  ${m3.toFixed(2)} ms`);
+  console.log(`  the layer copied onto the canvas            ${mc.toFixed(2)} ms   (layer render ${median(parts.render).toFixed(2)} ms, copy ${median(parts.copy).toFixed(2)} ms)`);
+  console.log(`  with 2D dancers                             ${m2.toFixed(2)} ms`);
+  console.log(`  layer adds ${(m3 - m2).toFixed(2)} ms (target under 4; copied: ${(mc - m2).toFixed(2)} ms); ratio ${(m3 / m2).toFixed(2)}; with the layer / 60 Hz budget ${(m3 / BUDGET).toFixed(2)} (target below 1)`);
 } finally {
   await browser.close();
   await server.close();
