@@ -25,13 +25,16 @@ void main() {
 const FRAG = `
 uniform sampler2D map;
 uniform vec3 uTint;
-uniform float uAdditive;
 varying vec2 vUv;
 varying float vGlow;
 void main() {
   vec4 c = texture2D(map, vUv);
-  if (uAdditive < 0.5 && c.a < 0.5) discard;
-  gl_FragColor = vec4(c.rgb * uTint * vGlow, uAdditive > 0.5 ? c.a * vGlow : 1.0);
+#ifdef ADDITIVE
+  gl_FragColor = vec4(c.rgb * uTint * vGlow, c.a * vGlow);
+#else
+  if (c.a < 0.5) discard;
+  gl_FragColor = vec4(c.rgb * uTint * vGlow, 1.0);
+#endif
   #include <tonemapping_fragment>
   #include <colorspace_fragment>
 }`;
@@ -63,8 +66,9 @@ export function makeBillboards(THREE, map, items, o = {}) {
     fragmentShader: FRAG,
     uniforms: {
       map: { value: map }, uTime: { value: 0 }, uTwinkle: { value: o.twinkle || 0 },
-      uTint: { value: new THREE.Color(o.tint || '#ffffff') }, uAdditive: { value: o.additive ? 1 : 0 },
+      uTint: { value: new THREE.Color(o.tint || '#ffffff') },
     },
+    defines: o.additive ? { ADDITIVE: 1 } : {}, // a program of its own: a software renderer runs both sides of a branch
     transparent: !!o.additive,
     depthWrite: !o.additive,
     blending: o.additive ? THREE.AdditiveBlending : THREE.NormalBlending,

@@ -1,7 +1,7 @@
 // The sukkah's frame and cloth: the oak floor, linen walls in champagne-gold frames with the opening in
 // the front wall, the three ornamental boards, nine framed pictures, the corner drapes, the rug under the
-// table, the bamboo-mat roof covering on its poles and beams, and the three chandeliers' warm lights.
-// Returns the points where lights glow (for the glow batch) and where the chandeliers hang.
+// table and the bamboo-mat roof covering on its poles and beams. Returns where the chandeliers hang (their
+// warm light is painted in, light.js) and the other lamps glow (for the glow batch).
 import { SUKKA, TABLE, TABLE_LEN, DRAPES, FLOWERS } from './layout.js';
 
 const H = SUKKA.h, T = 0.04;
@@ -31,7 +31,7 @@ function framed(THREE, batch, M, i, x, y, z, ry, w = 0.5, h = 0.5) {
   batch.geometry(M.framed, g, x, y, z, 0, ry, 0, { unit: true });
 }
 
-export function buildBooth(THREE, scene, batch, M) {
+export function buildBooth(THREE, batch, M) {
   const { x0, x1, z0, z1, door } = SUKKA;
   const cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
   batch.box(M.oak, x1 - x0, SUKKA.floor, z1 - z0, cx, SUKKA.floor / 2, cz, 0, { tile: 1.6 });
@@ -74,13 +74,8 @@ export function buildBooth(THREE, scene, batch, M) {
   pole.dispose();
   for (let z = z0; z <= z1 + 1e-6; z += (z1 - z0) / Math.round((z1 - z0) / 1.9)) batch.box(M.beam, x1 - x0 + 0.2, 0.09, 0.07, cx, H - 0.03, z);
 
-  // chandeliers over the table, each with its warm light
+  // chandeliers over the table
   const chandeliers = [0.2, 0.5, 0.8].map((k) => ({ x: TABLE.x, y: 1.95, z: TABLE.head + TABLE_LEN * k }));
-  for (const c of chandeliers) {
-    const l = new THREE.PointLight('#ffcf8f', 5.5, 9, 1.6);
-    l.position.set(c.x, c.y + 0.25, c.z);
-    scene.add(l);
-  }
   // the smaller glowing ones over the open parts, wall sconces, the candle light at the head
   const smallLamps = [[3.0, -8.6], [7.5, -8.6], [3.0, -3.2], [7.5, -3.2], [7.6, -0.6]].map(([x, z]) => ({ x, y: 2.2, z }));
   const sconces = [[x0 + 0.1, -6.5], [x0 + 0.1, -3.9], [x1 - 0.1, -6.5], [x1 - 0.1, -3.9]].map(([x, z]) => ({ x, y: 1.95, z }));

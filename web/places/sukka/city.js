@@ -1,7 +1,8 @@
 // The city round the roof: the two skyline half-panoramas on an open cylinder of radius 150 m centred on
 // the roof, with the horizon at eye height (0.69 of the way down each picture), the picture's own aspect
 // keeping the buildings true; the plain sky above is the scene's background colour and a dark ground disc
-// lies below. All unlit and drawn before everything else. Also the neighbours' roofs on both sides.
+// lies below. All unlit, writing no depth, and drawn after the rest of the solid scene so that only the
+// pixels nothing covers are shaded. Also the neighbours' roofs on both sides.
 import { ROOF, EYE } from './layout.js';
 
 const R = 150;
@@ -18,13 +19,13 @@ export function buildCity(THREE, scene, tex, batch, M) {
     const geo = new THREE.CylinderGeometry(R, R, height, 24, 1, true, start, Math.PI);
     const m = new THREE.Mesh(geo, unlit(file));
     m.position.set(cx, y0 + height / 2, 0);
-    m.renderOrder = -10;
+    m.renderOrder = 10;
     scene.add(m);
   }
   const ground = new THREE.Mesh(new THREE.CircleGeometry(R, 24), new THREE.MeshBasicMaterial({ color: '#4a4640', depthWrite: false }));
   ground.rotation.x = -Math.PI / 2;
   ground.position.set(cx, y0 + 0.5, 0);
-  ground.renderOrder = -11;
+  ground.renderOrder = 11;
   scene.add(ground);
 
   // the neighbours: a lower roof on the left, a higher one on the right, each with parapet, and a bulkhead

@@ -56,7 +56,7 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
   for (const c of lamps.chandeliers) {
     pics.push({ x: c.x, y: c.y - 0.35, z: c.z, w: 0.8, h: 0.8, rect: rect('chandelier') });
     cords.push([c.x, (c.y + 0.45 + H) / 2, c.z, 0.012, H - c.y - 0.45, 0.012]);
-    glows.push({ x: c.x, y: c.y - 0.5, z: c.z, w: 1.6, h: 1.0, phase: 0 });
+    glows.push({ x: c.x, y: c.y - 0.4, z: c.z, w: 1.1, h: 0.75, phase: 0 });
   }
   for (const l of lamps.smallLamps) {
     pics.push({ x: l.x, y: l.y - 0.25, z: l.z, w: 0.4, h: 0.4, rect: rect('lanternGold') });
@@ -115,7 +115,7 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
     }
   }
   const linkGeo = new THREE.TorusGeometry(0.045, 0.01, 4, 8);
-  const chainMat = new THREE.MeshLambertMaterial({ color: '#ffffff' });
+  const chainMat = new THREE.MeshBasicMaterial({ color: '#f0dcc0' }); // the warm light under the roof
   scene.add(instanced(THREE, linkGeo, chainMat, links, colours));
   return { update(t) { glow.update(t); } };
 }

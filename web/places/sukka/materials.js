@@ -1,9 +1,10 @@
-// The roof's materials, all cheap: Lambert surfaces under the sky and sun, unlit ones where the light is
-// painted into the picture. Files come from the visit's picture cache; small pictures are drawn on canvases.
+// The roof's materials, all cheap and unlit: the merged statics carry their light painted in as vertex
+// colours (light.js); instanced bars and links have their shade in their colour. Files come from the
+// visit's picture cache; small pictures are drawn on canvases.
 import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow, drawBlob } from './pictures.js';
 
 export function makeMaterials(THREE, tex) {
-  const lam = (o) => new THREE.MeshLambertMaterial(o);
+  const lam = (o) => new THREE.MeshBasicMaterial({ vertexColors: true, ...o });
   const rep = { repeat: true };
   return {
     pavers: lam({ map: tex.file('roof-pavers.webp', rep) }),
@@ -13,26 +14,26 @@ export function makeMaterials(THREE, tex) {
     brick: lam({ color: '#8a5a44' }),
     tankWood: lam({ color: '#7a5236' }),
     tankRoof: lam({ color: '#4a3a30' }),
-    iron: lam({ color: '#1b1b1e' }),
+    iron: new THREE.MeshBasicMaterial({ color: '#1b1b1e' }),
     alu: lam({ color: '#c9ced4' }),
     stucco: lam({ map: tex.drawn('stucco', 128, 128, drawStucco, rep) }),
     door: lam({ color: '#5a4a3e' }),
     hose: lam({ color: '#2f8a3a' }),
-    glass: lam({ color: '#a8c8dc', emissive: '#3a5a70' }),
+    glass: lam({ color: '#b8d4e4' }),
     binGreen: lam({ color: '#2f5a3a' }),
     canvasBlue: lam({ color: '#2f6fa8', side: THREE.DoubleSide }),
     oak: lam({ map: tex.drawn('oak', 256, 256, drawOak, rep) }),
     linen: lam({ map: tex.drawn('linen', 128, 128, drawLinen, rep), side: THREE.DoubleSide }),
-    gold: lam({ color: '#e2c27a', emissive: '#3a2a08' }),
+    gold: lam({ color: '#eaca82' }),
     mat: lam({ map: tex.drawn('mat', 256, 256, drawMat, rep), alphaTest: 0.45, side: THREE.DoubleSide }),
     bamboo: lam({ color: '#c8a45e' }),
     beam: lam({ color: '#8a6a3e' }),
-    board: lam({ map: tex.drawn('board', 256, 160, drawBoard), emissive: '#101a10' }),
+    board: lam({ map: tex.drawn('board', 256, 160, drawBoard) }),
     framed: lam({ map: tex.drawn('framed', 384, 384, drawFramed) }),
     rug: lam({ map: tex.drawn('rug', 256, 512, drawRug) }),
     drape: lam({ color: '#8e2e45' }),
     cloth: lam({ color: '#fbf8f2' }),
-    runner: lam({ color: '#2f6b45', emissive: '#0a1a0a' }),
+    runner: lam({ color: '#2f6b45' }),
     runnerGold: lam({ color: '#e6c25a' }),
     plate: lam({ color: '#ffffff' }),
     charger: lam({ color: '#d9b25a' }),

@@ -9,24 +9,29 @@ const F = SUKKA.floor;
 const TURN_MAX = 0.95;
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
-// One card: a unit plane with its bottom middle at the origin, front and back materials on one picture.
+// One card: a unit plane with its bottom middle at the origin, both sides in one draw: the picture warm-
+// tinted in front, a dark silhouette from behind.
 function card(THREE, map, repeat) {
   const geo = new THREE.PlaneGeometry(1, 1);
   geo.translate(0, 0.5, 0);
-  const front = new THREE.MeshBasicMaterial({ map, color: '#f3ece2', alphaTest: 0.5, side: THREE.FrontSide });
-  const back = new THREE.MeshBasicMaterial({ map, color: '#3a342e', alphaTest: 0.5, side: THREE.BackSide });
+  const mat = new THREE.MeshBasicMaterial({ map, alphaTest: 0.5, side: THREE.DoubleSide });
+  mat.onBeforeCompile = (sh) => {
+    sh.fragmentShader = sh.fragmentShader.replace('#include <color_fragment>',
+      '#include <color_fragment>\n  diffuseColor.rgb *= gl_FrontFacing ? vec3(0.953, 0.925, 0.886) : vec3(0.227, 0.204, 0.180);');
+  };
+  mat.customProgramCacheKey = () => 'sukka-card';
   if (repeat) { map.repeat.set(1, repeat); map.offset.set(0, 1 - repeat); }
-  const g = new THREE.Group();
-  g.add(new THREE.Mesh(geo, front), new THREE.Mesh(geo, back));
-  for (const m of g.children) { m.renderOrder = 2; m.userData.person = true; }
-  return g;
+  const mesh = new THREE.Mesh(geo, mat);
+  mesh.renderOrder = 2;
+  mesh.userData.person = true;
+  return mesh;
 }
 
 // An idle child's legs: thighs from the seat toward the table, shins down, shoes; the baby's point forward.
 function legs(THREE, colour, shoes, seat, flat) {
   const g = new THREE.Group();
-  const mat = new THREE.MeshLambertMaterial({ color: colour });
-  const shoeMat = new THREE.MeshLambertMaterial({ color: shoes || colour });
+  const mat = new THREE.MeshBasicMaterial({ color: colour });
+  const shoeMat = new THREE.MeshBasicMaterial({ color: shoes || colour });
   for (const dz of [-0.05, 0.05]) {
     const thigh = new THREE.Mesh(new THREE.BoxGeometry(0.24, 0.08, 0.08), mat);
     thigh.position.set(0.1, seat + 0.04, dz);

@@ -23,10 +23,10 @@ import { buildHangings } from './hangings.js';
 import { buildPeople } from './people.js';
 import { makeSong } from './song.js';
 import { climbDown, nearLadder } from './climb.js';
+import { paintLight, SUN_DIR } from './light.js';
 
 const SPEEDS = { fwd: 1.9, back: 1.3 };
 const REST_PITCH = -0.04, PITCH_MAX = 0.7;
-const SUN = new THREE.Vector3(0.772, 19 / 30, 0.636);
 
 let inst = null;
 
@@ -59,6 +59,7 @@ async function loadFamily(st, version) {
     st.people = buildPeople(THREE, st.scene, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1);
     st.hangings = buildHangings(THREE, st.scene, st.tex.file('deco.webp'), manifest.deco, st.M, st.lamps);
     st.occluders = null; // chosen again with the family in the scene
+    if (st.renderer.software) plainFilters(st.scene);
   } catch (e) {
     console.warn('sukka: the family list is missing; the table stays empty', e);
   }
@@ -68,34 +69,34 @@ function build(st, version) {
   const { overlay, canvas } = makeOverlay('sukka');
   st.overlay = overlay;
   st.renderer = makeRenderer(THREE, canvas, { cheap: true });
-  st.renderer.toneMapping = THREE.ACESFilmicToneMapping;
-  st.renderer.toneMappingExposure = 1.0;
   st.scene = new THREE.Scene();
   st.cam = new THREE.PerspectiveCamera(64, 1, 0.05, 400);
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
   st.watch = makeFrameWatch(st.renderer);
-  st.tex = makeTextureCache(THREE, version, 4, 'assets/sukka');
+  st.tex = makeTextureCache(THREE, version, st.renderer.software ? 1 : 4, 'assets/sukka');
   st.M = makeMaterials(THREE, st.tex);
 
   const scene = st.scene;
+  // real lights only for the player card and the coin; the rest has its light painted in
   scene.add(new THREE.HemisphereLight('#cfe0f5', '#6b5a48', 1.05));
   const sun = new THREE.DirectionalLight('#ffd7a3', 3.4);
-  sun.position.set(TABLE.x, 0, -4.9).addScaledVector(SUN, 40);
+  sun.position.set(TABLE.x, 0, -4.9).addScaledVector(new THREE.Vector3(...SUN_DIR), 40);
   sun.target.position.set(TABLE.x, 0, -4.9);
   scene.add(sun, sun.target);
   const batch = makeBatch(THREE);
   buildCity(THREE, scene, st.tex, batch, st.M);
   buildRooftop(THREE, scene, batch, st.M);
-  st.lamps = buildBooth(THREE, scene, batch, st.M);
+  st.lamps = buildBooth(THREE, batch, st.M);
   buildTable(THREE, scene, batch, st.M);
-  batch.build(scene);
+  paintLight(THREE, batch.build(scene), st.lamps.chandeliers);
   // the camera looks over the skylight's cage, not through its bars
   const c = ROOF.cage;
   st.cageBox = new THREE.Mesh(new THREE.BoxGeometry(c.x1 - c.x0, c.h, c.z1 - c.z0), new THREE.MeshBasicMaterial({ visible: false }));
   st.cageBox.position.set((c.x0 + c.x1) / 2, c.h / 2, (c.z0 + c.z1) / 2);
   scene.add(st.cageBox);
 
+  if (st.renderer.software) plainFilters(scene);
   st.player = makePlayer3D(THREE, scene, st.opts.char, { glow: 0.25, castShadow: false, floorY: (x, z) => floorAt(x, z) });
   st.player.setVisible(false);
   st.walker = makeWalker(ROOF.start.x, ROOF.start.z, ROOF.start.yaw, REST_PITCH);
@@ -123,6 +124,23 @@ function build(st, version) {
       if (code === 'KeyV') toggleView(st);
       if ((code === 'Enter' || code === 'Space') && nearLadder(st.walker)) requestDown(st);
     },
+  });
+}
+
+// On a software renderer every picture is sampled from its full-size level only (no mipmaps): the cheapest
+// filtering there, at the price of some shimmer far off.
+function plainFilters(scene) {
+  const seen = new Set();
+  scene.traverse((o) => {
+    const m = o.material;
+    if (!m) return;
+    for (const t of [m.map, m.uniforms && m.uniforms.map && m.uniforms.map.value]) {
+      if (!t || seen.has(t)) continue;
+      seen.add(t);
+      t.generateMipmaps = false;
+      t.minFilter = THREE.LinearFilter;
+      if (t.image && t.version > 0) t.needsUpdate = true;
+    }
   });
 }
 
