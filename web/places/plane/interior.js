@@ -84,6 +84,7 @@ export function buildInterior(THREE, scene, tex) {
     }
     b.geometry(M.bins, ribbon(THREE, s(binFace), Z0 + 0.6, Z1 - 0.8, 1.3, 0), 0, 0, 0, 0, 0, 0, unit);
     b.box(M.cove, 0.03, 0.015, Z1 - Z0 - 1.4, side * 1.6, 1.972, (Z0 + Z1) / 2 - 0.1);
+    b.box(M.lamp, 0.02, 0.008, Z1 - Z0 - 1.4, side * 2.45, 1.918, (Z0 + Z1) / 2 - 0.1); // the reading-light strip
     // downlights and air vents along the ceiling
     for (let z = Z0 + 1.2; z < Z1 - 0.6; z += 1.6) {
       b.geometry(M.lamp, new THREE.CircleGeometry(0.055, 10), side * 0.95, 2.475, z, Math.PI / 2);
