@@ -119,7 +119,7 @@ test('a layer module that answers 500 leaves the 2D dancers, and the show runs o
   assert.equal(seen.drawn.layer, 0);
   assert.ok(seen.drawn.dancers2D > 0, 'the 2D dancers dance');
   assert.equal(errors.length, 2, errors.join('\n'));
-  assert.match(errors[0], /^500 .*js\/stage3d\.js\?v=3$/);
-  assert.match(errors[1], /stage3d: the dance layer could not be made/);
+  assert.ok(errors.some((e) => /^500 .*js\/stage3d\.js\?v=3$/.test(e)), errors.join('\n'));
+  assert.ok(errors.some((e) => /stage3d: the dance layer could not be made/.test(e)), errors.join('\n'));
   await context.close();
 });
