@@ -1,6 +1,7 @@
 // The cabin's painted light: plain unlit materials whose colour is shaded in the shader by where a surface
 // is (darker toward the floor, a little darker under the bins) and which way it faces (tops brighter than
-// sides, undersides darker), in place of real-time lights, shadow maps and ambient occlusion.
+// sides, undersides darker), with a faint violet in the darker tones, in place of real-time lights, shadow
+// maps, ambient occlusion and tone mapping.
 
 const VERT_HEAD = 'varying float vWorldY;\nvarying float vFacing;\n';
 const VERT_BODY = `
@@ -17,6 +18,8 @@ const FRAG_BODY = `
   float paintShade = mix(0.5, 1.0, smoothstep(0.0, 0.75, vWorldY))
     * (1.0 - 0.18 * smoothstep(1.95, 2.05, vWorldY) * (1.0 - smoothstep(2.35, 2.45, vWorldY)));
   diffuseColor.rgb *= paintShade * vFacing;
+  float paintLum = dot(diffuseColor.rgb, vec3(0.299, 0.587, 0.114));
+  diffuseColor.rgb *= mix(vec3(0.97, 0.94, 0.99), vec3(1.0, 0.995, 0.99), smoothstep(0.0, 0.7, paintLum)) * 1.03;
 `;
 
 // Adds the painted light to a MeshBasicMaterial (all such materials share one shader program).
