@@ -53,7 +53,7 @@ export async function openClass(opts = {}) {
     if (!r.ok) throw new Error(`class.json: ${r.status}`);
     const manifest = await r.json();
     if (st.dead) return;
-    st.boys = buildBoys(THREE, st.scene, st.tex, manifest.fig || [], Math.random);
+    st.boys = buildBoys(THREE, st.scene, st.renderer, st.tex, manifest.fig || [], Math.random);
     st.lesson.setSubs(manifest.subs || []);
   } catch (e) {
     console.warn('classroom: the class list is missing; the room stays empty', e);
@@ -70,9 +70,9 @@ function build(st, version) {
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
   st.watch = makeFrameWatch(st.renderer);
-  st.tex = makeTextureCache(THREE, version);
+  st.tex = makeTextureCache(THREE, version, st.renderer.software ? 1 : 4);
   st.room = buildRoom(THREE, st.scene, st.renderer, st.tex, touch);
-  st.teacher = buildTeacher(THREE, st.scene, st.tex, version);
+  st.teacher = buildTeacher(THREE, st.scene, st.renderer, st.tex, version);
   st.player = makePlayer3D(THREE, st.scene, st.opts.char);
   st.player.setVisible(false);
   st.walker = makeWalker(ROOM.x1 + 1.1, DOOR.z, Math.PI / 2, REST_PITCH);
@@ -178,6 +178,7 @@ function step(st, dt) {
   if (!st.coin) {
     st.coin = makeBigCoin(THREE, {
       id: 'classroom', scene: st.scene, x: COIN_AT.x, y: COIN_AT.y, z: COIN_AT.z, size: 0.75, lightI: 1.0,
+      light: !st.renderer.software, // a lamp would light every pixel of the room there
       onTake: (value) => showHint(st, [
         ['!א גרויסע גאלד־מטבע', '800 22px Rubik,Arial,sans-serif', '#ffd54a'],
         [`A big gold coin! +${value} gelt`, '600 15px Rubik,Arial,sans-serif', '#fff'],

@@ -2,6 +2,7 @@
 // front of each and their contact shadows), breathing and swaying; and the teacher at his lectern, a keyed
 // film with his still picture as the fall-back, turning a little toward the viewer.
 import { makeBatch } from '../batch3d.js';
+import { litMaterial } from '../room3d.js';
 import { SPOTS, SEATING, READER, TINTS, TABLE_H, BENCH_H, RUVER_AT, RUVER } from './layout.js';
 import { drawSoftShadow } from './pictures.js';
 
@@ -30,10 +31,10 @@ function cardMaterial(THREE, map, tint) {
 }
 
 // Builds the boys; returns { people, update(t) }.
-export function buildBoys(THREE, scene, tex, figs, rng) {
+export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
   const byImg = new Map(figs.map((f) => [f.img, f]));
   const batch = makeBatch(THREE);
-  const std = (color, o = {}) => new THREE.MeshStandardMaterial({ color, roughness: 0.7, ...o });
+  const std = (color, o = {}) => litMaterial(THREE, renderer, { color, roughness: 0.7, ...o });
   const M = {
     page: std('#f3ead6'), cover: std('#5a2a22'), cover2: std('#2e3e5a'), note: std('#f7f7f2'), pen: std('#1f3f80'),
     bottle: std('#bfe3f5', { transparent: true, opacity: 0.6, roughness: 0.1 }),
@@ -145,10 +146,10 @@ void main() {
 
 // The teacher: lectern and card on the stage; the film when it plays, else the still. Returns
 // { group, video, update(t, cam, loud) }.
-export function buildTeacher(THREE, scene, tex, version) {
+export function buildTeacher(THREE, scene, renderer, tex, version) {
   const group = new THREE.Group();
   group.position.set(RUVER_AT.x, RUVER_AT.y, RUVER_AT.z);
-  const wood = new THREE.MeshStandardMaterial({ map: tex.file('floor.jpg', { repeat: true }), color: '#7a5234', roughness: 0.5 });
+  const wood = litMaterial(THREE, renderer, { map: tex.file('floor.jpg', { repeat: true }), color: '#7a5234', roughness: 0.5 });
   const L = RUVER.lectern;
   const lectern = new THREE.Mesh(new THREE.BoxGeometry(L.w, L.h, L.d), wood);
   lectern.position.set(L.x, L.h / 2, 0.25);

@@ -127,3 +127,26 @@ export function drawSeam(g, w, h) {
   g.fillStyle = r;
   g.fillRect(0, 0, w, h);
 }
+
+// A warm glow fading out from the middle (the light round a ceiling panel, laid on additively).
+export function drawGlow(g, w, h) {
+  const r = g.createRadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+  r.addColorStop(0, 'rgba(150,140,120,1)');
+  r.addColorStop(0.35, 'rgba(80,72,60,1)');
+  r.addColorStop(1, 'rgba(0,0,0,1)');
+  g.fillStyle = r;
+  g.fillRect(0, 0, w, h);
+}
+
+// The sunlight a window throws on the floor (laid on additively): soft-edged, with the lowered blind's slats
+// striping its upper half (the top of the picture is the top of the window).
+export function drawSunPatch(g, w, h) {
+  g.fillStyle = '#000';
+  g.fillRect(0, 0, w, h);
+  g.filter = 'blur(3px)';
+  g.fillStyle = 'rgb(120,92,52)';
+  g.fillRect(5, 5, w - 10, h - 10);
+  g.fillStyle = '#000';
+  for (let i = 0; i < 9; i++) g.fillRect(0, 4 + i * 6.8, w, 4);
+  g.filter = 'none';
+}

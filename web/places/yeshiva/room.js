@@ -3,8 +3,9 @@
 // beyond, the hall behind the side door and the door leaf, the stage, bookcases, whiteboard, coats, clock,
 // bin, chair, and the U of tables with benches. Returns what moves: the door and the clock.
 import { makeBatch } from '../batch3d.js';
+import { litMaterial } from '../room3d.js';
 import { ROOM, DOOR, WIN, STAGE, TABLES, BENCHES, BENCH_H, TABLE_H } from './layout.js';
-import { drawShelves, drawCoats, drawExitSign, drawBoard, drawClock, drawSoftShadow, drawSeam } from './pictures.js';
+import { drawShelves, drawCoats, drawExitSign, drawBoard, drawClock, drawSoftShadow, drawSeam, drawSunPatch, drawGlow } from './pictures.js';
 
 const W = ROOM.x1 - ROOM.x0, D = ROOM.z1 - ROOM.z0, Hc = ROOM.h;
 
@@ -38,6 +39,23 @@ function environment(THREE, renderer) {
   return rt.texture;
 }
 
+// Where the sun shines from (its light falls along SUN_FROM toward the origin).
+const SUN_FROM = { x: -9.0, y: 6.4, z: 3.4 };
+
+// The patch of sunlight a window throws on the floor: the window's opening moved along the sun's rays down
+// to the floor (texture u along the window, v up it).
+function sunPatch(THREE, zc) {
+  const g = new THREE.PlaneGeometry(1, 1);
+  const P = g.attributes.position, U = g.attributes.uv;
+  for (let i = 0; i < P.count; i++) {
+    const y = WIN.y0 + U.getY(i) * (WIN.y1 - WIN.y0), z = zc - WIN.w / 2 + U.getX(i) * WIN.w;
+    const k = y / SUN_FROM.y;
+    P.setXYZ(i, ROOM.x0 - SUN_FROM.x * k, 0.004, z - SUN_FROM.z * k);
+  }
+  g.computeVertexNormals();
+  return g;
+}
+
 // Wall pieces of the plane x = const (or z = const) with rectangular holes: [a0, a1] along the wall,
 // [y0, y1] up; the solid parts are laid as boxes.
 function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast) {
@@ -60,28 +78,34 @@ function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast) {
 
 export function buildRoom(THREE, scene, renderer, tex, touch) {
   const batch = makeBatch(THREE);
-  const std = (o) => new THREE.MeshStandardMaterial(o);
+  const std = (o) => litMaterial(THREE, renderer, o);
   const M = {
     floor: std({ map: tex.file('floor.jpg', { repeat: true }), roughness: 0.55, metalness: 0 }),
     wall: std({ map: tex.file('wall.jpg', { repeat: true }), roughness: 0.92 }),
-    ceil: std({ map: tex.file('ceiltile.webp', { repeat: true }), roughness: 0.95 }),
+    // without lamps (a software renderer) the ceiling gives off a little light of its own
+    ceil: std({ map: tex.file('ceiltile.webp', { repeat: true }), roughness: 0.95,
+      ...(renderer.software ? { emissive: '#77706a', emissiveMap: tex.file('ceiltile.webp', { repeat: true }) } : {}) }),
     wood: std({ map: tex.file('floor.jpg', { repeat: true }), color: '#b07a4a', roughness: 0.5 }),
     darkWood: std({ map: tex.file('floor.jpg', { repeat: true }), color: '#6b4a30', roughness: 0.55 }),
     white: std({ color: '#f2efe8', roughness: 0.6 }),
     grey: std({ color: '#8c8a86', roughness: 0.5, metalness: 0.4 }),
     blind: std({ color: '#efe9dc', roughness: 0.7, side: THREE.DoubleSide }),
-    glass: new THREE.MeshStandardMaterial({ color: '#dfeef5', roughness: 0.05, metalness: 0, transparent: true, opacity: 0.12, depthWrite: false }),
+    glass: std({ color: '#dfeef5', roughness: 0.05, metalness: 0, transparent: true, opacity: 0.12, depthWrite: false }),
     panel: new THREE.MeshBasicMaterial({ map: tex.file('troffer.webp'), toneMapped: false }),
     view: new THREE.MeshBasicMaterial({ map: tex.file('view.jpg'), toneMapped: false }),
     shelves: std({ map: tex.drawn('shelves', 256, 320, (g, w, h) => drawShelves(g, w, h, 5)), roughness: 0.8 }),
     shelvesHigh: std({ map: tex.drawn('shelves2', 256, 128, (g, w, h) => drawShelves(g, w, h, 2), { repeat: true }), roughness: 0.8 }),
     board: std({ map: tex.drawn('board', 512, 256, drawBoard), roughness: 0.3 }),
-    coats: new THREE.MeshStandardMaterial({ map: tex.drawn('coats', 256, 160, drawCoats), alphaTest: 0.5, roughness: 0.9, side: THREE.DoubleSide }),
+    coats: std({ map: tex.drawn('coats', 256, 160, drawCoats), alphaTest: 0.5, roughness: 0.9, side: THREE.DoubleSide }),
     exit: new THREE.MeshBasicMaterial({ map: tex.drawn('exit', 128, 48, drawExitSign), toneMapped: false }),
     soft: new THREE.MeshBasicMaterial({ map: tex.drawn('soft', 64, 64, drawSoftShadow), transparent: true, depthWrite: false,
       polygonOffset: true, polygonOffsetFactor: -2, polygonOffsetUnits: -2 }),
     seam: new THREE.MeshBasicMaterial({ map: tex.drawn('seam', 8, 64, drawSeam), transparent: true, depthWrite: false,
       polygonOffset: true, polygonOffsetFactor: -1, polygonOffsetUnits: -1 }),
+    glow: new THREE.MeshBasicMaterial({ map: tex.drawn('glow', 64, 64, drawGlow), blending: THREE.AdditiveBlending, transparent: true,
+      depthWrite: false, toneMapped: false, polygonOffset: true, polygonOffsetFactor: -1, polygonOffsetUnits: -1 }),
+    sunPatch: new THREE.MeshBasicMaterial({ map: tex.drawn('sunpatch', 64, 128, drawSunPatch), blending: THREE.AdditiveBlending, transparent: true,
+      depthWrite: false, toneMapped: false, side: THREE.DoubleSide, polygonOffset: true, polygonOffsetFactor: -2, polygonOffsetUnits: -2 }),
     marker: std({ color: '#1f3f80', roughness: 0.4 }),
     clockRim: std({ color: '#2b2b2b', roughness: 0.4, metalness: 0.3 }),
   };
@@ -96,11 +120,14 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   // ---- light ----
-  scene.add(new THREE.HemisphereLight('#fbf6ee', '#7a5c3e', renderer.software ? 1.15 : 0.75));
-  const sun = new THREE.DirectionalLight('#ffe9c8', 5.2);
-  sun.position.set(-9.0, 6.4, 3.4);
+  // A software renderer gets no lamps and no shadow maps: a milder sun for the shading, and the sunny patches
+  // under the windows and the glow round the ceiling panels painted on instead (below).
+  const soft = renderer.software;
+  scene.add(new THREE.HemisphereLight('#fbf6ee', '#7a5c3e', soft ? 1.5 : 0.75));
+  const sun = new THREE.DirectionalLight('#ffe9c8', soft ? 1.3 : 5.2);
+  sun.position.copy(SUN_FROM);
   sun.target.position.set(0, 0, 0.2);
-  sun.castShadow = true;
+  sun.castShadow = !soft;
   const sm = touch ? 1024 : 2048;
   sun.shadow.mapSize.set(sm, sm);
   Object.assign(sun.shadow.camera, { left: -7, right: 7, top: 7, bottom: -7, near: 2, far: 24 });
@@ -108,14 +135,16 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   sun.shadow.normalBias = 0.025;
   sun.shadow.radius = 3;
   scene.add(sun, sun.target);
-  [[-3.2, 5], [0.0, 7], [2.8, 6]].forEach(([z, i]) => {
-    const l = new THREE.PointLight('#fff4e4', i, 0, 2);
-    l.position.set(0, Hc - 0.25, z);
-    scene.add(l);
-  });
-  const hallLight = new THREE.PointLight('#fff0da', 3, 0, 2);
-  hallLight.position.set(ROOM.x1 + 1.3, Hc - 0.4, DOOR.z);
-  scene.add(hallLight);
+  if (!soft) {
+    [[-3.2, 5], [0.0, 7], [2.8, 6]].forEach(([z, i]) => {
+      const l = new THREE.PointLight('#fff4e4', i, 0, 2);
+      l.position.set(0, Hc - 0.25, z);
+      scene.add(l);
+    });
+    const hallLight = new THREE.PointLight('#fff0da', 3, 0, 2);
+    hallLight.position.set(ROOM.x1 + 1.3, Hc - 0.4, DOOR.z);
+    scene.add(hallLight);
+  }
 
   // ---- floor, ceiling, walls ----
   batch.plane(M.floor, W, D, 0, 0, (ROOM.z0 + ROOM.z1) / 2, -Math.PI / 2, 0, 0, { tile: 1.6 });
@@ -135,6 +164,12 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   // ceiling light panels: three pairs and one over the stage
   for (const x of [-1.8, 1.8]) for (const z of [-2.4, 0.6, 3.0]) batch.plane(M.panel, 0.58, 1.18, x, Hc - 0.005, z, Math.PI / 2, 0, 0, { unit: true, receive: false });
   batch.plane(M.panel, 0.58, 1.18, 0, Hc - 0.005, -4.3, Math.PI / 2, 0, Math.PI / 2, { unit: true, receive: false });
+  if (soft) {
+    for (const [x, z] of [[-1.8, -2.4], [-1.8, 0.6], [-1.8, 3.0], [1.8, -2.4], [1.8, 0.6], [1.8, 3.0], [0, -4.3]]) {
+      batch.plane(M.glow, 2.4, 2.8, x, Hc - 0.008, z, Math.PI / 2, 0, 0, { unit: true, receive: false });
+    }
+    for (const z of WIN.zs) batch.geometry(M.sunPatch, sunPatch(THREE, z), 0, 0, 0, 0, 0, 0, { unit: true, receive: false });
+  }
 
   // wainscot: panel, chair rail, stiles every 0.9 m, base board, on all four walls (not across the door)
   const wains = (along, fixed, a0, a1, inward) => {
