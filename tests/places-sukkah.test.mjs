@@ -4,9 +4,9 @@
 // its climbing-down phase.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadImage, createCanvas } from '@napi-rs/canvas';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
+import { pictureSpread } from './lib/picture-spread.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -21,24 +21,6 @@ const roofReady = (page, pred, arg) => page.waitForFunction(([src, a]) => {
   const s = window.roofModule.roofState();
   return !!s && (0, eval)(src)(s, a);
 }, [pred.toString(), arg], { timeout: 120000, polling: 200 });
-
-// Distinct colours among a grid of pixels of a screenshot, and how many are near black.
-async function pictureSpread(page) {
-  const img = await loadImage(await page.screenshot({ timeout: 120000 }));
-  const c = createCanvas(img.width, img.height);
-  const g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  const { data } = g.getImageData(0, 0, img.width, img.height);
-  const seen = new Set();
-  let dark = 0, n = 0;
-  for (let y = 20; y < img.height; y += 37) for (let x = 20; x < img.width; x += 41) {
-    const i = (y * img.width + x) * 4;
-    seen.add(`${data[i] >> 4},${data[i + 1] >> 4},${data[i + 2] >> 4}`);
-    if (data[i] + data[i + 1] + data[i + 2] < 40) dark++;
-    n++;
-  }
-  return { colours: seen.size, darkShare: dark / n };
-}
 
 test('the roof: drawn, walked with real keys, the song from the first step inside, its coin paid once, and climbed down to the street', async () => {
   const { context, page, errors } = await openPage(browser, server.url, { width: 640, height: 360 });

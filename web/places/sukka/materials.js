@@ -1,7 +1,8 @@
 // The roof's materials, all cheap and unlit: the merged statics carry their light painted in as vertex
 // colours (light.js); instanced bars and links have their shade in their colour. Files come from the
 // visit's picture cache; small pictures are drawn on canvases.
-import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow, drawBlob } from './pictures.js';
+import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow } from './pictures.js';
+import { drawSoftShadow } from '../yeshiva/pictures.js';
 
 export function makeMaterials(THREE, tex) {
   const lam = (o) => new THREE.MeshBasicMaterial({ vertexColors: true, ...o });
@@ -44,6 +45,6 @@ export function makeMaterials(THREE, tex) {
     highChair: lam({ color: '#a8784a' }),
     cord: new THREE.MeshBasicMaterial({ color: '#3a3024' }),
     glowMap: tex.drawn('glow', 64, 64, drawGlow),
-    blob: new THREE.MeshBasicMaterial({ map: tex.drawn('blob', 64, 64, drawBlob), transparent: true, depthWrite: false }),
+    blob: new THREE.MeshBasicMaterial({ map: tex.drawn('blob', 64, 64, drawSoftShadow), transparent: true, depthWrite: false }),
   };
 }

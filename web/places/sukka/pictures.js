@@ -157,13 +157,3 @@ export function drawGlow(g, w, h) {
   g.fillStyle = r;
   g.fillRect(0, 0, w, h);
 }
-
-// A soft dark spot for the shadows under things.
-export function drawBlob(g, w, h) {
-  const r = g.createRadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
-  r.addColorStop(0, 'rgba(0,0,0,0.55)');
-  r.addColorStop(0.6, 'rgba(0,0,0,0.3)');
-  r.addColorStop(1, 'rgba(0,0,0,0)');
-  g.fillStyle = r;
-  g.fillRect(0, 0, w, h);
-}
