@@ -18,6 +18,22 @@ after(async () => { await browser?.close(); await server?.close(); });
 
 const playing = (page) => page.waitForFunction(() => window.GH && GH.finale && GH.finale().phase === 'playing', null, { timeout: 40000 });
 
+// The `?finale` page (960 × 540), opened once and shared by the tests. filmPage() first waits until the
+// page's flight tiles are in, so every film a test opens there starts with the flight, at its offset.
+let shared = null;
+async function plainPage() {
+  if (!shared) {
+    shared = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
+    await playing(shared.page);
+  }
+  return shared;
+}
+async function filmPage() {
+  const opened = await plainPage();
+  await opened.page.waitForFunction(() => GH.finale().flightReady, null, { timeout: 60000, polling: 250 });
+  return opened;
+}
+
 // The title first, with the flight's tiles loading as from the last boss fight on, then the film.
 async function openFilm(size) {
   const opened = await openPage(browser, server.url, size);
@@ -40,10 +56,7 @@ async function startAt(page, F, extra = {}) {
 const step = (page, seconds) => page.evaluate((s) => GH.finaleModule().step(s), seconds);
 
 test('?finale plays; with its tiles in, held moments of the flight and after show their scenes; no request is missing', async () => {
-  const plain = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
-  await playing(plain.page);
-  assert.deepEqual(plain.errors, []);
-  await plain.context.close();
+  assert.deepEqual((await plainPage()).errors, []);
   const { context, page, errors } = await openFilm({ width: 1280, height: 720 });
   const first = await page.evaluate(() => GH.finale());
   assert.equal(first.flight, true, 'the tiles were in time for the flight');
@@ -74,10 +87,8 @@ test('?finale plays; with its tiles in, held moments of the flight and after sho
 });
 
 test('the end card: replay starts the film again, continue leads to the end screen, Enter gives the totals', async () => {
-  const { context, page, errors } = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 1280, height: 720 });
-  await playing(page);
-  const offset = await page.evaluate(() => GH.finale().offset);
-  await startAt(page, END + offset - 0.3);
+  const { page, errors } = await filmPage();
+  await startAt(page, END + OFFSET - 0.3);
   await step(page, 0.5);
   assert.ok(await page.evaluate(() => GH.finale().cardShown));
   await page.waitForTimeout(2200);
@@ -86,38 +97,33 @@ test('the end card: replay starts the film again, continue leads to the end scre
   await page.locator('#finale-replay').dispatchEvent('pointerdown');
   const again = await page.evaluate(() => GH.finale());
   assert.ok(again.F < 1 && !again.cardShown && again.phase === 'playing', 'replay starts from the beginning');
-  await startAt(page, END + offset - 0.3);
+  await startAt(page, END + OFFSET - 0.3);
   await step(page, 0.5);
   await page.locator('#finale-continue').dispatchEvent('pointerdown');
   await page.waitForFunction(() => GH.scene === 'ending');
   assert.equal(await page.evaluate(() => GH.finale().open), false);
 
-  await startAt(page, END + offset - 0.3, { famTotals: true });
+  await startAt(page, END + OFFSET - 0.3, { famTotals: true });
   await step(page, 0.5);
   assert.equal(await page.locator('#finale-totals').count(), 1);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => GH.scene === 'famtotals');
   assert.deepEqual(errors, []);
-  await context.close();
 });
 
 test('auto-end continues by itself 2.5 s of film clock after the end, with the totals when the family is done', async () => {
-  const { context, page, errors } = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
-  await playing(page);
-  const offset = await page.evaluate(() => GH.finale().offset);
-  await startAt(page, END + offset - 0.2, { autoEnd: true, famTotals: true });
+  const { page, errors } = await filmPage();
+  await startAt(page, END + OFFSET - 0.2, { autoEnd: true, famTotals: true });
   await step(page, (0.2 + 2.4) * 1.4 / 1.15); // to the end, then 2.4 s of film clock (after the walk: real / G): still open
   assert.equal(await page.evaluate(() => GH.finale().open), true);
   assert.equal(await page.locator('#finale-card').evaluate((e) => e.style.display), 'none', 'no end card');
   await step(page, 0.2);
   await page.waitForFunction(() => GH.scene === 'famtotals', null, { timeout: 5000 });
   assert.deepEqual(errors, []);
-  await context.close();
 });
 
 test('with the outro song wanted but missing, the film plays its own wind, chords and shofar', async () => {
-  const { context, page, errors } = await openPage(browser, `${server.url}?finale=1&auto=1`, { width: 960, height: 540 });
-  await playing(page);
+  const { page, errors } = await filmPage();
   await startAt(page, 0, { ownerMusic: true });
   await step(page, 1.5);
   assert.equal(await page.evaluate(() => GH.finale().deferring), true, 'at first the film waits for the song');
@@ -131,5 +137,4 @@ test('with the outro song wanted but missing, the film plays its own wind, chord
   await step(page, 0.1);
   assert.ok((await page.evaluate(() => GH.finale().sounds)).includes('shofar'));
   assert.deepEqual(errors, []);
-  await context.close();
 });

@@ -45,7 +45,7 @@ function drawFlag(S, v, t, alpha) {
   glow(ctx, S.sprites.gold, fx, fy - pole - pw, pw * 3, alpha * 0.8);
   ctx.fillStyle = '#e6b640';
   ctx.beginPath(); ctx.arc(fx, fy - pole - pw, pw * 1.2, 0, Math.PI * 2); ctx.fill();
-  const strips = Math.max(40, Math.min(130, Math.round(fw / 2))); // two pixels a strip: the wave stays smooth
+  const strips = Math.max(48, Math.min(180, Math.round(fw / 1.5)));
   const top = fy - pole + pw * 2, sw = S.flagPic.width / strips;
   const wave = (q) => (Math.sin(2.1 * t - 6.3 * q) + 0.32 * Math.sin(1.37 * t - 10.5 * q + 1.3)) * 0.07 * fh * (0.12 + 0.88 * Math.pow(q, 0.85));
   ctx.globalAlpha = alpha * 0.25;

@@ -18,6 +18,9 @@ export { prefetch } from './fly.js';
 import * as heaven from './heaven.js';
 
 const FLY_WAIT_MS = 9000, AUTO_END = 2.5, CARD_FADE = 1.95, MUSIC_GRACE = 2;
+// Where WebGL runs on the processor the 2D canvas has no graphics card either: the film's canvas then has
+// this share of the window's pixels each way, and the page scales it up.
+const SOFT_FILM_SCALE = 0.75;
 const SHOFAR = [{ from: 22.2, to: 24.2, dur: 3.2, great: false }, { from: 26.0, to: 28.0, dur: 5.6, great: true }];
 
 // Sound cues on film time (after time 0 shifted by the flight offset); `music` ones are the film's own
@@ -116,9 +119,9 @@ export async function openFinale(o = {}) {
   addEventListener('resize', f.onResize);
   f.onKey = (e) => onKey(f, e);
   addEventListener('keydown', f.onKey, true);
+  f.soft = !!heaven.init('assets/real/').soft;
   size(f);
 
-  heaven.init('assets/real/');
   const [pics, , flight] = await Promise.all([loadPictures(o.chars, o.facesVersion || 1), loadFont(), fly.waitReady(FLY_WAIT_MS)]);
   if (film !== f) return; // closed while loading
   f.pics = pics;
@@ -135,7 +138,7 @@ export async function openFinale(o = {}) {
 }
 
 function size(f) {
-  const dpr = Math.min(devicePixelRatio || 1, f.mobile ? 1.5 : 2);
+  const dpr = Math.min(devicePixelRatio || 1, f.mobile ? 1.5 : 2) * (f.soft ? SOFT_FILM_SCALE : 1);
   f.dpr = dpr;
   f.cv.width = Math.round(innerWidth * dpr);
   f.cv.height = Math.round(innerHeight * dpr);

@@ -13,8 +13,9 @@ export { CREDIT, HOME, FLY_END };
 const TILE_URL = 'assets/tiles/', CLOUDS_URL = 'assets/real/earth_clouds_1024.png?v=6';
 const MAX_LOADS = 8, MAX_UPLOADS = 24, MAX_TEXTURES = 320, EVICT = 60, MAX_UP = 10;
 const SLICE_MS = 6;
-// On a software renderer the ground is drawn at this share of the screen's size each way and scaled up.
-const SOFT_SCALE = 0.5;
+// On a software renderer the ground is drawn at this share of the film canvas's size each way and scaled up
+// (the film's canvas is itself reduced there: 2/3 of it is half the window).
+const SOFT_SCALE = 2 / 3;
 
 // Runs fn on the event loop's next turn (a message, not a timer, so nested turns are not slowed down).
 function nextTurn(fn) {

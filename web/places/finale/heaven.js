@@ -153,8 +153,9 @@ void main(){
 }`;
 // The core's reach either side of its centre line, in screen heights (its widest glow is gone by then).
 const CORE_REACH = 0.22;
-// The storm canvas's share of the screen each way (smaller on a software renderer and on phones).
-const SCALE = 0.55, SOFT_SCALE = 0.4, MOBILE_SCALE = 0.4;
+// The storm canvas's share of the film's canvas each way (smaller on phones and on a software renderer,
+// where the film's canvas is itself reduced: 0.53 of it is 0.4 of the window).
+const SCALE = 0.55, SOFT_SCALE = 0.53, MOBILE_SCALE = 0.4;
 
 let state = null;
 
@@ -214,7 +215,7 @@ function bakeNoise(gl) {
 
 // Once per page: the off-screen canvas with its WebGL context, the programs, the baked noise and the cloud
 // texture (one faint white pixel until earth_clouds_1024.png from realUrl has loaded); `failed` when any is
-// missing.
+// missing, `soft` on a software renderer.
 export function init(realUrl = 'assets/real/') {
   if (state) return state;
   state = { failed: false };
@@ -251,7 +252,7 @@ export function init(realUrl = 'assets/real/') {
       } catch (e) { console.warn('heaven: cloud picture', e); }
     };
     img.src = `${realUrl}earth_clouds_1024.png?v=6`;
-    Object.assign(state, { cv, gl, cloud, light, core, scale: soft ? SOFT_SCALE : SCALE });
+    Object.assign(state, { cv, gl, cloud, light, core, soft, scale: soft ? SOFT_SCALE : SCALE });
   } catch (e) {
     console.warn('heaven: drawing the plain light instead', e);
     state.failed = true;
