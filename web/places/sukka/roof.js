@@ -78,8 +78,9 @@ function build(st, version) {
   st.M = makeMaterials(THREE, st.tex);
 
   const scene = st.scene;
-  // real lights only for the player card and the coin; the rest has its light painted in
-  scene.add(new THREE.HemisphereLight('#cfe0f5', '#6b5a48', 1.05));
+  // real lights only for the player card and the coin (the rest has its light painted in), a little
+  // brighter than the sky alone so the card stands as bright as the painted scene round it
+  scene.add(new THREE.HemisphereLight('#cfe0f5', '#6b5a48', 2.0));
   const sun = new THREE.DirectionalLight('#ffd7a3', 3.4);
   sun.position.set(TABLE.x, 0, -4.9).addScaledVector(new THREE.Vector3(...SUN_DIR), 40);
   sun.target.position.set(TABLE.x, 0, -4.9);
