@@ -38,3 +38,39 @@ export function paintLight(THREE, meshes, lamps) {
     mesh.geometry.setAttribute('color', new THREE.BufferAttribute(col, 3));
   }
 }
+
+// Folds every plain merged mesh (no picture, one-sided, opaque) into one: its material's colour goes into
+// its vertex colours, so the whole plain part of the scene is a single draw (a software renderer pays for
+// each draw).
+export function foldPlain(THREE, meshes, parent) {
+  const plain = meshes.filter((m) => m.material.isMeshBasicMaterial && m.material.vertexColors && !m.material.map
+    && m.material.side === THREE.FrontSide && !m.material.transparent);
+  if (plain.length < 2) return;
+  const count = plain.reduce((s, m) => s + m.geometry.attributes.position.count, 0);
+  const pos = new Float32Array(count * 3), nor = new Float32Array(count * 3), col = new Float32Array(count * 3);
+  let k = 0;
+  for (const m of plain) {
+    const g = m.geometry, c = m.material.color, n = g.attributes.position.count;
+    pos.set(g.attributes.position.array, k * 3);
+    nor.set(g.attributes.normal.array, k * 3);
+    const src = g.attributes.color.array;
+    for (let i = 0; i < n; i++) {
+      col[(k + i) * 3] = src[i * 3] * c.r;
+      col[(k + i) * 3 + 1] = src[i * 3 + 1] * c.g;
+      col[(k + i) * 3 + 2] = src[i * 3 + 2] * c.b;
+    }
+    k += n;
+    parent.remove(m);
+    g.dispose();
+    m.material.dispose();
+  }
+  const geo = new THREE.BufferGeometry();
+  geo.setAttribute('position', new THREE.BufferAttribute(pos, 3));
+  geo.setAttribute('normal', new THREE.BufferAttribute(nor, 3));
+  geo.setAttribute('color', new THREE.BufferAttribute(col, 3));
+  geo.computeBoundingSphere();
+  geo.computeBoundingBox();
+  const mesh = new THREE.Mesh(geo, new THREE.MeshBasicMaterial({ vertexColors: true }));
+  mesh.matrixAutoUpdate = false;
+  parent.add(mesh);
+}

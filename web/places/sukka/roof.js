@@ -23,7 +23,7 @@ import { buildHangings } from './hangings.js';
 import { buildPeople } from './people.js';
 import { makeSong } from './song.js';
 import { climbDown, nearLadder } from './climb.js';
-import { paintLight, SUN_DIR } from './light.js';
+import { paintLight, foldPlain, SUN_DIR } from './light.js';
 
 const SPEEDS = { fwd: 1.9, back: 1.3 };
 const REST_PITCH = -0.04, PITCH_MAX = 0.7;
@@ -90,7 +90,9 @@ function build(st, version) {
   buildRooftop(THREE, scene, batch, st.M);
   st.lamps = buildBooth(THREE, batch, st.M);
   buildTable(THREE, scene, batch, st.M);
-  paintLight(THREE, batch.build(scene), st.lamps.chandeliers);
+  const statics = batch.build(scene);
+  paintLight(THREE, statics, st.lamps.chandeliers);
+  foldPlain(THREE, statics, scene);
   // the camera looks over the skylight's cage, not through its bars
   const c = ROOF.cage;
   st.cageBox = new THREE.Mesh(new THREE.BoxGeometry(c.x1 - c.x0, c.h, c.z1 - c.z0), new THREE.MeshBasicMaterial({ visible: false }));
