@@ -375,10 +375,14 @@ function drawGL(g, W, H, dpr, cam, psi, tiles, tint) {
   };
 
   // The map's own edge at ±85°: the zoom-3 edge rows stretched one world further, or the polar ice colour.
-  for (let copy = -1; copy <= 1; copy++) {
+  // The view is all of a piece and its middle lies on the map, so an edge shows only where the view reaches
+  // the map's top or bottom row of tiles (each draw has its price on a software renderer).
+  const edges = [[0, (-256 - c.y) * world, 0.5 / 256], [7, (256 - c.y) * world, 255.5 / 256]]
+    .filter(([row]) => tiles.some((t) => t.y === (row ? (1 << t.z) - 1 : 0)));
+  for (let copy = -1; copy <= 1 && edges.length; copy++) {
     for (let x = 0; x < 8; x++) {
       const ox = ((copy * 8 + x) * 32 - c.x) * world, w = 32 * world;
-      for (const [row, oy, vRow] of [[0, (-256 - c.y) * world, 0.5 / 256], [7, (256 - c.y) * world, 255.5 / 256]]) {
+      for (const [row, oy, vRow] of edges) {
         const key = `3/${x}/${row}`;
         const tex = usable(key) ? textureOf(key) : g.ice;
         gl.bindTexture(gl.TEXTURE_2D, tex);
