@@ -86,6 +86,42 @@ export function litMaterial(THREE, renderer, params) {
   return new THREE.MeshLambertMaterial(rest);
 }
 
+// Reading sRGB pictures costs a software renderer about as much as the rest of a pixel's work: there every
+// material under root (shader materials aside) gets its pictures as they are stored and turns them to linear
+// light in its shader instead. Call it again after adding to the scene; what is done already is skipped.
+export function decodeColoursInShader(THREE, renderer, root) {
+  if (!renderer.software) return;
+  const srgb = (t) => t && t.colorSpace === THREE.SRGBColorSpace;
+  const linearise = (t) => {
+    t.colorSpace = THREE.NoColorSpace;
+    if (t.image) t.needsUpdate = true;
+  };
+  root.traverse((o) => {
+    for (const m of [].concat(o.material || [])) {
+      if (m.isShaderMaterial || m.userData.coloursInShader) continue;
+      const map = srgb(m.map) || (m.map && m.map.userData.coloursInShader);
+      const emissive = srgb(m.emissiveMap) || (m.emissiveMap && m.emissiveMap.userData.coloursInShader);
+      if (!map && !emissive) continue;
+      for (const t of [map && m.map, emissive && m.emissiveMap]) {
+        if (t && !t.userData.coloursInShader) { linearise(t); t.userData.coloursInShader = true; }
+      }
+      m.userData.coloursInShader = true;
+      m.onBeforeCompile = (shader) => {
+        if (map) {
+          shader.fragmentShader = shader.fragmentShader.replace('#include <map_fragment>',
+            '#ifdef USE_MAP\n\tdiffuseColor *= sRGBTransferEOTF( texture2D( map, vMapUv ) );\n#endif');
+        }
+        if (emissive) {
+          shader.fragmentShader = shader.fragmentShader.replace('#include <emissivemap_fragment>',
+            '#ifdef USE_EMISSIVEMAP\n\ttotalEmissiveRadiance *= sRGBTransferEOTF( texture2D( emissiveMap, vEmissiveMapUv ) ).rgb;\n#endif');
+        }
+      };
+      m.customProgramCacheKey = () => `coloursInShader${map ? 1 : 0}${emissive ? 1 : 0}`;
+      m.needsUpdate = true;
+    }
+  });
+}
+
 // Keeps the renderer and camera at the window's size; fit(fov) each frame (fov: a fixed field of view,
 // else the one the window's shape asks for).
 export function viewFitter(renderer, cam) {

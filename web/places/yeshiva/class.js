@@ -7,7 +7,7 @@ import { makePlayer3D } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep, DT_MAX } from '../walk3d.js';
-import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
+import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from './textures.js';
 import { buildRoom } from './room.js';
@@ -54,6 +54,7 @@ export async function openClass(opts = {}) {
     const manifest = await r.json();
     if (st.dead) return;
     st.boys = buildBoys(THREE, st.scene, st.renderer, st.tex, manifest.fig || [], Math.random);
+    decodeColoursInShader(THREE, st.renderer, st.scene);
     st.lesson.setSubs(manifest.subs || []);
   } catch (e) {
     console.warn('classroom: the class list is missing; the room stays empty', e);
@@ -75,6 +76,7 @@ function build(st, version) {
   st.teacher = buildTeacher(THREE, st.scene, st.renderer, st.tex, version);
   st.player = makePlayer3D(THREE, st.scene, st.opts.char);
   st.player.setVisible(false);
+  decodeColoursInShader(THREE, st.renderer, st.scene);
   st.walker = makeWalker(ROOM.x1 + 1.1, DOOR.z, Math.PI / 2, REST_PITCH);
   st.eye = EYE;
   st.auto = walkIn();
@@ -184,6 +186,7 @@ function step(st, dt) {
         [`A big gold coin! +${value} gelt`, '600 15px Rubik,Arial,sans-serif', '#fff'],
       ], 3.5),
     });
+    decodeColoursInShader(THREE, st.renderer, st.scene);
   }
   st.coin.update(dt, w.x, 1.0, w.z);
 

@@ -170,15 +170,24 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
   const webm = video.canPlayType('video/webm; codecs="vp9"');
   if (mp4) video.src = `assets/yeshiva/${RUVER.mp4}?v=${version}`;
   else if (webm) video.src = `assets/yeshiva/${RUVER.webm}?v=${version}`;
-  // The film's picture is uploaded only when the video shows a new frame (it runs at 12 a second).
-  const film = new THREE.Texture(video);
+  // The film's picture is uploaded only when the video shows a new frame (it runs at 12 a second). A software
+  // renderer gets it through a half-size canvas: its own upload of a video frame can come out black, and the
+  // smaller picture costs less to send.
+  const frame2d = renderer.software ? document.createElement('canvas') : null;
+  if (frame2d) { frame2d.width = 240; frame2d.height = 360; }
+  const film = new THREE.Texture(frame2d || video);
   film.colorSpace = THREE.SRGBColorSpace;
   film.minFilter = THREE.LinearFilter;
   film.generateMipmaps = false;
   const perFrame = !video.requestVideoFrameCallback;
-  let alive = true;
-  const onFrame = () => {
+  let alive = true, gotFrame = false;
+  const grab = () => {
+    if (frame2d) frame2d.getContext('2d').drawImage(video, 0, 0, frame2d.width, frame2d.height);
     film.needsUpdate = true;
+  };
+  const onFrame = () => {
+    grab();
+    gotFrame = true;
     if (alive) video.requestVideoFrameCallback(onFrame);
   };
   if (!perFrame) video.requestVideoFrameCallback(onFrame);
@@ -200,8 +209,9 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
     group, video, play,
     playing: () => !!video.src && !video.paused && video.readyState >= 2,
     update(t, cam, loud) {
-      const filmOn = !!video.src && !video.paused && video.readyState >= 2;
-      if (filmOn && perFrame) film.needsUpdate = true;
+      // the still stays until the film has shown a picture (a browser may play it without ever giving one)
+      const filmOn = !!video.src && !video.paused && video.readyState >= 2 && (perFrame || gotFrame);
+      if (filmOn && perFrame) grab();
       mat.uniforms.map.value = filmOn ? film : still;
       mat.uniforms.keyed.value = filmOn ? 1 : 0;
       const want = Math.atan2(cam.position.x - group.position.x, cam.position.z - group.position.z);

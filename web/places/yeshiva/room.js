@@ -110,7 +110,8 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     clockRim: std({ color: '#2b2b2b', roughness: 0.4, metalness: 0.3 }),
   };
 
-  renderer.toneMapping = THREE.ACESFilmicToneMapping;
+  // (the filmic curve costs a software renderer a quarter of its frame; there the light is set a little lower)
+  renderer.toneMapping = renderer.software ? THREE.NoToneMapping : THREE.ACESFilmicToneMapping;
   renderer.toneMappingExposure = 1.05;
   scene.background = new THREE.Color('#9fb3c8');
   // The soft reflections cost a software renderer most of its frame; there a brighter sky light stands in.
@@ -123,7 +124,7 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   // A software renderer gets no lamps and no shadow maps: a milder sun for the shading, and the sunny patches
   // under the windows and the glow round the ceiling panels painted on instead (below).
   const soft = renderer.software;
-  scene.add(new THREE.HemisphereLight('#fbf6ee', '#7a5c3e', soft ? 1.5 : 0.75));
+  scene.add(new THREE.HemisphereLight('#fbf6ee', '#7a5c3e', soft ? 1.2 : 0.75));
   const sun = new THREE.DirectionalLight('#ffe9c8', soft ? 1.3 : 5.2);
   sun.position.copy(SUN_FROM);
   sun.target.position.set(0, 0, 0.2);
