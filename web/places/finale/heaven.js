@@ -154,8 +154,8 @@ void main(){
 // The core's reach either side of its centre line, in screen heights (its widest glow is gone by then).
 const CORE_REACH = 0.22;
 // The storm canvas's share of the film's canvas each way (smaller on phones and on a software renderer,
-// where the film's canvas is itself reduced: 0.53 of it is 0.4 of the window).
-const SCALE = 0.55, SOFT_SCALE = 0.53, MOBILE_SCALE = 0.4;
+// where the film's canvas is itself reduced: 0.42 of it is about 0.32 of the window).
+const SCALE = 0.55, SOFT_SCALE = 0.42, MOBILE_SCALE = 0.4;
 
 let state = null;
 
