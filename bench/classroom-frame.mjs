@@ -1,4 +1,5 @@
-// The classroom's frame in headless Chromium with software WebGL at 1280 × 720 (pixel ratio 1): the time
+// The classroom's frame in headless Chromium with software WebGL in a 1280 × 720 window (the places draw
+// fewer pixels there and scale them up; see SOFT_PIXEL_RATIO in js/room3d.js): the time
 // between animation frames while the place runs (the player standing inside, the lesson, the boys and the
 // teacher moving), beside an empty three.js scene drawn by a renderer of the same settings and size.
 // Prints both medians, their ratio and the 16.7 ms budget of a 60 Hz display, with the load average.
@@ -11,13 +12,13 @@ const FRAMES = Number(process.argv[2]) || 120;
 const BUDGET = 1000 / 60;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
-// The peer: the same renderer settings as the places (antialias, sRGB, soft shadows, ACES), nothing to draw.
+// The peer: the renderer the places make (js/room3d.js, so the same settings on this software renderer),
+// nothing to draw but the background.
 const EMPTY = `<!doctype html><html><body style="margin:0;background:#000"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas>
 <script type="module">
 import * as THREE from './js/yeshiva/three.module.js';
-const r = new THREE.WebGLRenderer({ canvas: document.getElementById('c'), antialias: true, powerPreference: 'high-performance' });
-r.outputColorSpace = THREE.SRGBColorSpace; r.shadowMap.enabled = true; r.shadowMap.type = THREE.PCFSoftShadowMap;
-r.toneMapping = THREE.ACESFilmicToneMapping; r.setPixelRatio(1); r.setSize(innerWidth, innerHeight, false);
+import { makeRenderer } from './js/room3d.js';
+const r = makeRenderer(THREE, document.getElementById('c'));
 const scene = new THREE.Scene(); scene.background = new THREE.Color('#9fb3c8');
 const cam = new THREE.PerspectiveCamera(64, innerWidth / innerHeight, 0.05, 60);
 const loop = () => { r.render(scene, cam); requestAnimationFrame(loop); }; loop();

@@ -171,8 +171,8 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
   if (mp4) video.src = `assets/yeshiva/${RUVER.mp4}?v=${version}`;
   else if (webm) video.src = `assets/yeshiva/${RUVER.webm}?v=${version}`;
   // The film's picture is uploaded only when the video shows a new frame (it runs at 12 a second). A software
-  // renderer gets it through a half-size canvas: its own upload of a video frame can come out black, and the
-  // smaller picture costs less to send.
+  // renderer gets every second frame through a half-size canvas: its own upload of a video frame can come out
+  // black, and reading a frame out of the video costs it about a third of a frame.
   const frame2d = renderer.software ? document.createElement('canvas') : null;
   if (frame2d) { frame2d.width = 240; frame2d.height = 360; }
   const film = new THREE.Texture(frame2d || video);
@@ -180,8 +180,9 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
   film.minFilter = THREE.LinearFilter;
   film.generateMipmaps = false;
   const perFrame = !video.requestVideoFrameCallback;
-  let alive = true, gotFrame = false;
+  let alive = true, gotFrame = false, frames = 0;
   const grab = () => {
+    if (frame2d && frames++ % 2) return;
     if (frame2d) frame2d.getContext('2d').drawImage(video, 0, 0, frame2d.width, frame2d.height);
     film.needsUpdate = true;
   };
