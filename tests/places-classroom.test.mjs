@@ -3,7 +3,7 @@
 // with the level as it was.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadImage, createCanvas } from '@napi-rs/canvas';
+import { pictureSpread } from './lib/picture-spread.mjs';
 import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse } from './street-fixture.mjs';
 
 let page, errors, close;
@@ -23,24 +23,6 @@ async function enter() {
   await page.evaluate(async () => {
     window.classModule = await import(new URL('js/yeshiva/class.js?v=19', document.baseURI).href);
   });
-}
-
-// Distinct colours among a grid of pixels of a screenshot, and the share that is near black.
-async function pictureSpread() {
-  const img = await loadImage(await page.screenshot());
-  const c = createCanvas(img.width, img.height);
-  const g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  const { data } = g.getImageData(0, 0, img.width, img.height);
-  const seen = new Set();
-  let dark = 0, n = 0;
-  for (let y = 20; y < img.height; y += 37) for (let x = 20; x < img.width; x += 41) {
-    const i = (y * img.width + x) * 4;
-    seen.add(`${data[i] >> 4},${data[i + 1] >> 4},${data[i + 2] >> 4}`);
-    if (data[i] + data[i + 1] + data[i + 2] < 40) dark++;
-    n++;
-  }
-  return { colours: seen.size, darkShare: dark / n };
 }
 
 test('the classroom: drawn, walked with real keys, its coin paid once, and left back to the street', async () => {
@@ -67,7 +49,7 @@ test('the classroom: drawn, walked with real keys, its coin paid once, and left 
     return all;
   }));
   await run(page, 100);
-  const spread = await pictureSpread();
+  const spread = await pictureSpread(page);
   assert.ok(spread.colours > 25 && spread.darkShare < 0.5, JSON.stringify(spread));
 
   // real key presses walk the camera forward
