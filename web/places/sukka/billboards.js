@@ -29,6 +29,9 @@ varying vec2 vUv;
 varying float vGlow;
 void main() {
   vec4 c = texture2D(map, vUv);
+#ifdef DECODE
+  c = sRGBTransferEOTF(c);
+#endif
 #ifdef ADDITIVE
   gl_FragColor = vec4(c.rgb * uTint * vGlow, c.a * vGlow);
 #else
@@ -40,7 +43,8 @@ void main() {
 }`;
 
 // items: [{ x, y, z (the quad's bottom middle), w, h, rect: [u, v, du, dv] in the sheet (v from the bottom),
-// phase }]. o: additive (glows), twinkle (0…1), tint. Returns { mesh, update(t), dispose() }.
+// phase }]. o: additive (glows), twinkle (0…1), tint. A map marked userData.coloursInShader is read as stored
+// and turned to linear light here (cheaper on a software renderer). Returns { mesh, update(t), dispose() }.
 export function makeBillboards(THREE, map, items, o = {}) {
   const quad = new THREE.PlaneGeometry(1, 1);
   quad.translate(0, 0.5, 0);
@@ -68,7 +72,8 @@ export function makeBillboards(THREE, map, items, o = {}) {
       map: { value: map }, uTime: { value: 0 }, uTwinkle: { value: o.twinkle || 0 },
       uTint: { value: new THREE.Color(o.tint || '#ffffff') },
     },
-    defines: o.additive ? { ADDITIVE: 1 } : {}, // a program of its own: a software renderer runs both sides of a branch
+    // programs of their own: a software renderer runs both sides of a branch
+    defines: { ...(o.additive ? { ADDITIVE: 1 } : {}), ...(map.userData.coloursInShader ? { DECODE: 1 } : {}) },
     transparent: !!o.additive,
     depthWrite: !o.additive,
     blending: o.additive ? THREE.AdditiveBlending : THREE.NormalBlending,

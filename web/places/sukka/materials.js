@@ -48,3 +48,13 @@ export function makeMaterials(THREE, tex) {
     blob: new THREE.MeshBasicMaterial({ map: tex.drawn('blob', 64, 64, drawSoftShadow), transparent: true, depthWrite: false }),
   };
 }
+
+// Marks a picture to be uploaded as stored and turned to linear light by its shader (a software renderer
+// pays about as much for decoding sRGB pictures as for the rest of a pixel's work).
+export function storedColours(THREE, t) {
+  if (t.userData.coloursInShader) return t;
+  t.colorSpace = THREE.NoColorSpace;
+  t.userData.coloursInShader = true;
+  if (t.image) t.needsUpdate = true;
+  return t;
+}

@@ -4,22 +4,29 @@
 // looking left). The idle children show the top of their standing picture with legs made of shapes.
 // Each frame everyone turns a little toward the camera; the singers sway on the song's beat and loudness.
 import { SUKKA, seating } from './layout.js';
+import { storedColours } from './materials.js';
 
 const F = SUKKA.floor;
 const TURN_MAX = 0.95;
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
 // One card: a unit plane with its bottom middle at the origin, both sides in one draw: the picture warm-
-// tinted in front, a dark silhouette from behind.
-function card(THREE, map, repeat) {
+// tinted in front, a dark silhouette from behind. decode: the picture is read as stored and turned to linear
+// light in the shader (cheaper on a software renderer).
+function card(THREE, map, repeat, decode) {
   const geo = new THREE.PlaneGeometry(1, 1);
   geo.translate(0, 0.5, 0);
   const mat = new THREE.MeshBasicMaterial({ map, alphaTest: 0.5, side: THREE.DoubleSide });
+  if (decode) storedColours(THREE, map);
   mat.onBeforeCompile = (sh) => {
+    if (decode) {
+      sh.fragmentShader = sh.fragmentShader.replace('#include <map_fragment>',
+        'diffuseColor *= sRGBTransferEOTF(texture2D(map, vMapUv));');
+    }
     sh.fragmentShader = sh.fragmentShader.replace('#include <color_fragment>',
       '#include <color_fragment>\n  diffuseColor.rgb *= gl_FrontFacing ? vec3(0.953, 0.925, 0.886) : vec3(0.227, 0.204, 0.180);');
   };
-  mat.customProgramCacheKey = () => 'sukka-card';
+  mat.customProgramCacheKey = () => `sukka-card${decode ? '-decoded' : ''}`;
   if (repeat) { map.repeat.set(1, repeat); map.offset.set(0, 1 - repeat); }
   const mesh = new THREE.Mesh(geo, mat);
   mesh.renderOrder = 2;
@@ -46,8 +53,8 @@ function legs(THREE, colour, shoes, seat, flat) {
   return g;
 }
 
-// meta: the manifest's people record (ratio, head, look). Returns { list, update(dt, t, cam, song) }.
-export function buildPeople(THREE, scene, tex, meta, charsVersion) {
+// meta: the manifest's people record (ratio, head, look); decode: see card. Returns { list, update(dt, t, cam, song) }.
+export function buildPeople(THREE, scene, tex, meta, charsVersion, decode) {
   const list = [];
   const loader = new THREE.TextureLoader(); // the idle children's standing pictures (released with the scene)
   for (const s of seating()) {
@@ -65,7 +72,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion) {
         c.scale.x = (c.scale.y * t.image.width) / (t.image.height * s.cf);
       });
       map.colorSpace = THREE.SRGBColorSpace;
-      const c = card(THREE, map, s.cf);
+      const c = card(THREE, map, s.cf, decode);
       c.scale.set((s.h - seat) * 0.3 / s.cf, s.h - seat, 1);
       c.position.y = seat;
       inner.add(c);
@@ -75,7 +82,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion) {
       rest = 0.6 * (s.dir || 1);
     } else {
       const w = s.h * m.ratio;
-      const c = card(THREE, tex.file(`people/${s.id}.webp`), 0);
+      const c = card(THREE, tex.file(`people/${s.id}.webp`), 0, decode);
       const mirror = s.side === 'women' && !s.lookLeft ? -1 : 1;
       c.scale.set(w * mirror, s.h, 1);
       c.position.set((0.5 - m.head) * w * mirror, s.lift || 0, 0);

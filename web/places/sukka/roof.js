@@ -9,12 +9,12 @@ import { makePlayer3D, thirdPersonCam, pickOccluders } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls, isTouch } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep, DT_MAX } from '../walk3d.js';
-import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
+import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
 import { makeBatch } from '../batch3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from '../yeshiva/textures.js';
 import { ROOF, SUKKA, TABLE, TABLE_LEN, BIGCOIN, EYE, BLOCKERS, insideSukka } from './layout.js';
-import { makeMaterials } from './materials.js';
+import { makeMaterials, storedColours } from './materials.js';
 import { buildCity } from './city.js';
 import { buildRooftop } from './rooftop.js';
 import { buildBooth } from './booth.js';
@@ -56,8 +56,11 @@ async function loadFamily(st, version) {
     if (!r.ok) throw new Error(`sukka.json: ${r.status}`);
     const manifest = await r.json();
     if (st.dead) return;
-    st.people = buildPeople(THREE, st.scene, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1);
-    st.hangings = buildHangings(THREE, st.scene, st.tex.file('deco.webp'), manifest.deco, st.M, st.lamps);
+    const soft = !!st.renderer.software;
+    st.people = buildPeople(THREE, st.scene, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1, soft);
+    const sheet = st.tex.file('deco.webp');
+    if (soft) [sheet, st.M.glowMap].forEach((t) => storedColours(THREE, t));
+    st.hangings = buildHangings(THREE, st.scene, sheet, manifest.deco, st.M, st.lamps);
     st.occluders = null; // chosen again with the family in the scene
     if (st.renderer.software) plainFilters(st.scene);
   } catch (e) {
@@ -100,6 +103,7 @@ function build(st, version) {
   scene.add(st.cageBox);
 
   if (st.renderer.software) plainFilters(scene);
+  decodeColoursInShader(THREE, st.renderer, scene); // before the player card, which has shaders of its own
   st.player = makePlayer3D(THREE, scene, st.opts.char, { glow: 0.25, castShadow: false, floorY: (x, z) => floorAt(x, z) });
   st.player.setVisible(false);
   st.walker = makeWalker(ROOF.start.x, ROOF.start.z, ROOF.start.yaw, REST_PITCH);
