@@ -46,25 +46,32 @@ void main() {
 // phase }]. o: additive (glows), twinkle (0…1), tint. A map marked userData.coloursInShader is read as stored
 // and turned to linear light here (cheaper on a software renderer). Returns { mesh, update(t), dispose() }.
 export function makeBillboards(THREE, map, items, o = {}) {
+  // every quad's four corners written out (not instanced: a software renderer draws instances one by one)
   const quad = new THREE.PlaneGeometry(1, 1);
   quad.translate(0, 0.5, 0);
-  const geo = new THREE.InstancedBufferGeometry();
-  geo.index = quad.index;
-  geo.setAttribute('position', quad.attributes.position);
-  geo.setAttribute('uv', quad.attributes.uv);
-  const n = items.length;
-  const pos = new Float32Array(n * 3), size = new Float32Array(n * 2), rect = new Float32Array(n * 4), phase = new Float32Array(n);
+  const n = items.length, corner = quad.attributes.position.array, cornerUv = quad.attributes.uv.array;
+  const position = new Float32Array(n * 12), uv = new Float32Array(n * 8), pos = new Float32Array(n * 12);
+  const size = new Float32Array(n * 8), rect = new Float32Array(n * 16), phase = new Float32Array(n * 4), index = [];
   items.forEach((it, i) => {
-    pos.set([it.x, it.y, it.z], i * 3);
-    size.set([it.w, it.h], i * 2);
-    rect.set(it.rect || [0, 0, 1, 1], i * 4);
-    phase[i] = it.phase ?? i * 1.7;
+    position.set(corner, i * 12);
+    uv.set(cornerUv, i * 8);
+    for (let k = 0; k < 4; k++) {
+      const v = i * 4 + k;
+      pos.set([it.x, it.y, it.z], v * 3);
+      size.set([it.w, it.h], v * 2);
+      rect.set(it.rect || [0, 0, 1, 1], v * 4);
+      phase[v] = it.phase ?? i * 1.7;
+    }
+    for (const k of quad.index.array) index.push(i * 4 + k);
   });
-  geo.setAttribute('aPos', new THREE.InstancedBufferAttribute(pos, 3));
-  geo.setAttribute('aSize', new THREE.InstancedBufferAttribute(size, 2));
-  geo.setAttribute('aRect', new THREE.InstancedBufferAttribute(rect, 4));
-  geo.setAttribute('aPhase', new THREE.InstancedBufferAttribute(phase, 1));
-  geo.instanceCount = n;
+  const geo = new THREE.BufferGeometry();
+  geo.setIndex(index);
+  geo.setAttribute('position', new THREE.BufferAttribute(position, 3));
+  geo.setAttribute('uv', new THREE.BufferAttribute(uv, 2));
+  geo.setAttribute('aPos', new THREE.BufferAttribute(pos, 3));
+  geo.setAttribute('aSize', new THREE.BufferAttribute(size, 2));
+  geo.setAttribute('aRect', new THREE.BufferAttribute(rect, 4));
+  geo.setAttribute('aPhase', new THREE.BufferAttribute(phase, 1));
   const mat = new THREE.ShaderMaterial({
     vertexShader: VERT,
     fragmentShader: FRAG,

@@ -4,6 +4,7 @@
 // chandeliers, and on the table cups, candlesticks and flowers), their cords, paper chains in six colours,
 // and the additive glows of every bulb, fairy light and lamp, twinkling.
 import { makeBillboards, sheetRect } from './billboards.js';
+import { bakedMesh } from './baked.js';
 import { SUKKA, TABLE, TABLE_LEN, TABLE_END, FLOWERS, seating } from './layout.js';
 
 const H = SUKKA.h;
@@ -16,17 +17,13 @@ function rnd(seed) {
   return () => { s = (Math.imul(s, 1664525) + 1013904223) >>> 0; return s / 4294967296; };
 }
 
-// Unit boxes (cords) or links placed by [x, y, z, sx, sy, sz, ry] as one instanced mesh.
-function instanced(THREE, geo, mat, list, colours) {
-  const mesh = new THREE.InstancedMesh(geo, mat, list.length);
-  const m4 = new THREE.Matrix4(), q = new THREE.Quaternion(), e = new THREE.Euler(), p = new THREE.Vector3(), s = new THREE.Vector3();
-  list.forEach(([x, y, z, sx, sy, sz, ry = 0, rx = 0], i) => {
-    mesh.setMatrixAt(i, m4.compose(p.set(x, y, z), q.setFromEuler(e.set(rx, ry, 0)), s.set(sx, sy, sz)));
-    if (colours) mesh.setColorAt(i, new THREE.Color(colours[i]));
-  });
-  mesh.instanceMatrix.needsUpdate = true;
-  mesh.computeBoundingSphere();
-  return mesh;
+// Unit boxes (cords) or links placed by [x, y, z, sx, sy, sz, ry, rx] as one baked mesh.
+function placed(THREE, geo, mat, list, colours) {
+  const e = new THREE.Euler();
+  const places = list.map(([x, y, z, sx, sy, sz, ry = 0, rx = 0]) => ({
+    position: new THREE.Vector3(x, y, z), quaternion: new THREE.Quaternion().setFromEuler(e.set(rx, ry, 0)), scale: new THREE.Vector3(sx, sy, sz),
+  }));
+  return bakedMesh(THREE, geo, mat, places, colours);
 }
 
 export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
@@ -105,7 +102,7 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
 
   // cords, then paper chains swagged across under the roof
   const cordGeo = new THREE.BoxGeometry(1, 1, 1);
-  scene.add(instanced(THREE, cordGeo, M.cord, cords));
+  scene.add(placed(THREE, cordGeo, M.cord, cords));
   const links = [], colours = [];
   for (let z = SUKKA.z0 + 1.85; z < SUKKA.z1 - 0.5; z += 1.7) {
     for (let x = SUKKA.x0 + 0.1, i = 0; x < SUKKA.x1; x += 0.1, i++) {
@@ -114,8 +111,8 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
       colours.push(CHAIN_COLOURS[i % CHAIN_COLOURS.length]);
     }
   }
-  const linkGeo = new THREE.TorusGeometry(0.045, 0.01, 4, 8);
+  const linkGeo = new THREE.TorusGeometry(0.045, 0.01, 3, 6); // a few pixels across: the fewest sides that still read as a link
   const chainMat = new THREE.MeshBasicMaterial({ color: '#f0dcc0' }); // the warm light under the roof
-  scene.add(instanced(THREE, linkGeo, chainMat, links, colours));
+  scene.add(placed(THREE, linkGeo, chainMat, links, colours));
   return { update(t) { glow.update(t); } };
 }

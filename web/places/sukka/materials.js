@@ -1,5 +1,5 @@
 // The roof's materials, all cheap and unlit: the merged statics carry their light painted in as vertex
-// colours (light.js); instanced bars and links have their shade in their colour. Files come from the
+// colours (light.js); the baked bars and links have their shade in their colour. Files come from the
 // visit's picture cache; small pictures are drawn on canvases.
 import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow } from './pictures.js';
 import { drawSoftShadow } from '../yeshiva/pictures.js';

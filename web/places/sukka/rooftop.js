@@ -1,8 +1,9 @@
 // The roof itself at golden hour: rubber pavers, grey membrane parapets with a metal coping, the black
-// railing (every picket, post and rail, and the skylight cage's bars, in one instanced batch; over the
+// railing (every picket, post and rail, and the skylight cage's bars, baked into one mesh; over the
 // bulkhead it rises with it), the stucco stair bulkhead with its door and a coiled green hose, the two
 // flat skylights, the bin, three folding lounge chairs and the ladder's top hooked over the front parapet.
 import { ROOF } from './layout.js';
+import { bakedMesh } from './baked.js';
 
 const PICKET = 0.12, POST = 1.6;
 
@@ -22,14 +23,27 @@ function railRun(bars, x0, z0, x1, z1, y, h) {
   }
 }
 
-// The bars of the railing and the cage as one instanced mesh of unit boxes.
+// The bars of the railing and the cage as one baked mesh: the upright ones (most of them, pickets only a
+// couple of centimetres thick) as two crossed quads, a third of a box's triangles; the rest as boxes.
 function barsMesh(THREE, bars, mat) {
-  const mesh = new THREE.InstancedMesh(new THREE.BoxGeometry(1, 1, 1), mat, bars.length);
-  const m4 = new THREE.Matrix4(), q = new THREE.Quaternion(), p = new THREE.Vector3(), s = new THREE.Vector3();
-  bars.forEach(([x, y, z, w, h, d], i) => mesh.setMatrixAt(i, m4.compose(p.set(x, y, z), q, s.set(w, h, d))));
-  mesh.instanceMatrix.needsUpdate = true;
-  mesh.computeBoundingSphere();
-  return mesh;
+  const upright = bars.filter(([, , , w, h, d]) => h > w && h > d), lying = bars.filter((b) => !upright.includes(b));
+  const cross = new THREE.PlaneGeometry(1, 1);
+  const crossed = mergeShapes(THREE, [cross, cross.clone().rotateY(Math.PI / 2)]);
+  const place = ([x, y, z, w, h, d]) => ({ position: new THREE.Vector3(x, y, z), quaternion: new THREE.Quaternion(), scale: new THREE.Vector3(w, h, d) });
+  const group = new THREE.Group();
+  const twoSided = mat.clone();
+  twoSided.side = THREE.DoubleSide;
+  group.add(bakedMesh(THREE, crossed, twoSided, upright.map(place)), bakedMesh(THREE, new THREE.BoxGeometry(1, 1, 1), mat, lying.map(place)));
+  return group;
+}
+
+// Non-indexed shapes' positions joined into one shape (the given ones disposed).
+function mergeShapes(THREE, shapes) {
+  const flat = shapes.map((g) => { const f = g.toNonIndexed(); g.dispose(); return f; });
+  const out = new THREE.BufferGeometry();
+  out.setAttribute('position', new THREE.Float32BufferAttribute(flat.flatMap((g) => [...g.attributes.position.array]), 3));
+  flat.forEach((g) => g.dispose());
+  return out;
 }
 
 // A folding lounge chair: frame and a slatted seat and back, turned by ry.
