@@ -9,11 +9,11 @@
 import os from 'node:os';
 import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
+import { median } from './lib/frames.mjs';
 
 const FRAMES = Number(process.argv[2]) || 300;
 const ROUNDS = 5;
 const BUDGET = 1000 / 60;
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 // Times every animation-frame callback of the page (with the canvas flush) and, while the layer lives,
 // its render and the copy of its canvas. Installed before the game starts its loop.

@@ -10,10 +10,10 @@
 import os from 'node:os';
 import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
+import { percentile as pct } from './lib/frames.mjs';
 
 const RUNS = Number(process.argv[2]) || 3, FRAMES = Number(process.argv[3]) || 240;
 const BUDGET = 1000 / 60, OFFSET = 45 - 17.3;
-const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
 
 // [moment, film clock of its first frame]
 const MOMENTS = [

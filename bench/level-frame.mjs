@@ -8,12 +8,12 @@
 // after ./scripts/build; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
 import { launchBrowser, openPage } from '../tests/lib/browser.mjs';
+import { percentile as pct } from './lib/frames.mjs';
 import { serveLevelPage } from '../tests/render-harness.mjs';
 
 const RUNS = Number(process.argv[2]) || 3;
 const ONLY = process.argv.slice(3);
 const BUDGET = 1000 / 60;
-const pct = (xs, q) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(q * s.length))]; };
 
 const server = await serveLevelPage();
 const browser = await launchBrowser();

@@ -79,12 +79,17 @@ test('the fight numbers by hit points left', () => {
   ]);
 });
 
-test('walking into the arena shuts the gate, locks the camera and starts the fight; the cinematic pans and releases', () => {
+test('walking into the arena shuts the gate, locks the camera, starts the fight and fetches the finale; the cinematic pans and releases', () => {
   const b = castle();
+  let prefetches = 0;
+  const before = hooks.prefetchFinale;
+  hooks.prefetchFinale = () => { prefetches++; };
   run(1);
   assert.deepEqual([b.w, b.h, b.state], [32, 56, 'wait']);
   P.x = 16 * X0 + 9;
   run(1);
+  hooks.prefetchFinale = before;
+  assert.equal(prefetches, 1, 'the finale and its flight are fetched once the fight starts');
   assert.deepEqual([tile(X0 - 1, 10), tile(X0 - 1, 11), LV.protect.has(`${X0 - 1},10`)], ['S', 'S', true]);
   assert.deepEqual([cam.lockX0, cam.lockX1, b.state], [16 * X0 - 16, 16 * X1, 'castle']);
   assert.deepEqual([LV.yhd.amp, LV.yhd.flashCol, sounds.includes('thunder'), music], [3, '255,40,20', true, ['tune yhdrums']]);
