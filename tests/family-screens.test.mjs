@@ -27,7 +27,9 @@ test('"New game" over a saved game needs a second tap and starts the film; Singl
   assert.deepEqual(await page.evaluate(() => [GH.save.fam.turn, GH.save.fam.coins]), [0, {}]);
 
   await page.evaluate(() => { GH.save.single = 5; GH.go('mode'); });
-  await page.keyboard.press('Enter'); // Single Player
+  await frames(page);
+  await page.keyboard.press('Enter'); // Single Player, taken on the menu's next frame
+  await page.waitForFunction(() => GH.scene !== 'mode', null, { timeout: 15000 });
   assert.deepEqual(await page.evaluate(() => [GH.save.fam.on, GH.save.char]), [false, 5]);
   await context.close();
 });
