@@ -15,6 +15,7 @@ after(async () => { await browser?.close(); await server?.close(); });
 
 test('a place module that fails to load leaves the player in the level as it was, and the page runs on', async () => {
   const { context, page, errors } = await openPage(browser, server.url);
+  await page.route('**/js/plane/cabin.js*', (r) => r.fulfill({ status: 404, body: '' })); // the missing one
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
   await page.evaluate(() => {
     GH.loadLevel(0);
