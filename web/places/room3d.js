@@ -2,6 +2,7 @@
 // the field of view by the window's shape, the frame-time watch that drops the resolution once on a slow
 // machine, and the tear-down that releases everything a scene holds.
 import { isTouch } from './controls3d.js';
+import { DT_MAX } from './walk3d.js';
 
 // The overlay: a fixed element over the whole window (level 40), black, no scrolling or selection, holding
 // the full-size canvas. Returns { overlay, canvas }.
@@ -149,6 +150,25 @@ export function makeFrameWatch(renderer) {
     }
   };
   return w;
+}
+
+// A place's frame loop: while alive() holds, every animation frame steps st by the time since the last one
+// (from st.last, capped at DT_MAX seconds) and feeds st.watch when it has one; an error of a frame is logged
+// and the loop goes on.
+export function startFrames(st, alive, step) {
+  const frame = (now) => {
+    if (!alive()) return;
+    st.raf = requestAnimationFrame(frame);
+    const ms = now - st.last;
+    st.last = now;
+    try {
+      step(st, Math.min(DT_MAX, Math.max(0, ms / 1000)));
+      if (st.watch) st.watch.tick(ms);
+    } catch (e) {
+      console.error(e);
+    }
+  };
+  st.raf = requestAnimationFrame(frame);
 }
 
 // Runs each release step in its own guard, so one failing step does not stop the rest.

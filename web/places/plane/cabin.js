@@ -6,7 +6,7 @@
 // Entries: openPlane(opts) with the host's options record, closePlane(), isOpen(), and cabinState() (the
 // open cabin's live record, for tests; null when closed).
 import * as THREE from '../yeshiva/three.module.js';
-import { makeOverlay, makeRenderer, viewFitter, disposeScene, releaseAll } from '../room3d.js';
+import { startFrames, makeOverlay, makeRenderer, viewFitter, disposeScene, releaseAll } from '../room3d.js';
 import { tapLayer } from '../sound3d.js';
 import {
   AIRLINE, START, SIT_SPOT, MY_SEAT, PAPER, seatPlan, lapSeat, LAP, blockers, isBlocked, nearSeat, standingEye, seatedEye, SCREEN,
@@ -25,7 +25,6 @@ import { makeCabinSound } from './sound.js';
 import { makeBatch } from '../batch3d.js';
 import { displayColour } from './paint.js';
 
-const DT_MAX = 0.05;
 const SOFT_SCALE = 0.5;
 const SPEED = { fwd: 1.7, side: 1.3, turn: 2.0 };
 const WALK_PITCH = -0.08;
@@ -48,7 +47,7 @@ export function openPlane(opts = {}) {
     teardown(st);
     throw e;
   }
-  st.raf = requestAnimationFrame((now) => frame(st, now));
+  startFrames(st, () => !st.dead && inst === st, step);
 }
 
 // Leaves at once (no walk-out), then hands back to the host.
@@ -183,18 +182,6 @@ function tapSeat(st, cx, cy) {
       sit(st);
       return;
     }
-  }
-}
-
-function frame(st, now) {
-  if (st.dead || inst !== st) return;
-  st.raf = requestAnimationFrame((n) => frame(st, n));
-  const ms = now - st.last;
-  st.last = now;
-  try {
-    step(st, Math.min(DT_MAX, Math.max(0, ms / 1000)));
-  } catch (e) {
-    console.error(e);
   }
 }
 

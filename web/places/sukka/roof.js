@@ -8,8 +8,8 @@ import * as THREE from '../yeshiva/three.module.js';
 import { makePlayer3D, thirdPersonCam, pickOccluders } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls, isTouch } from '../controls3d.js';
-import { makeWalker, walkStep, bobY, lookStep, DT_MAX } from '../walk3d.js';
-import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
+import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
+import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
 import { makeBatch } from '../batch3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from '../yeshiva/textures.js';
@@ -45,7 +45,7 @@ export function openRoof(opts = {}) {
     teardown(st);
     throw e;
   }
-  st.raf = requestAnimationFrame((now) => frame(st, now));
+  startFrames(st, () => !st.dead && inst === st, step);
   loadFamily(st, version);
 }
 
@@ -165,19 +165,6 @@ function requestDown(st) {
   if (st.dead || st.climb) return;
   st.climb = climbDown(st.walker);
   st.downBtn.style.display = 'none';
-}
-
-function frame(st, now) {
-  if (st.dead || inst !== st) return;
-  st.raf = requestAnimationFrame((n) => frame(st, n));
-  const ms = now - st.last;
-  st.last = now;
-  try {
-    step(st, Math.min(DT_MAX, Math.max(0, ms / 1000)));
-    st.watch.tick(ms);
-  } catch (e) {
-    console.error(e);
-  }
 }
 
 function step(st, dt) {

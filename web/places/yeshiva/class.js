@@ -6,8 +6,8 @@ import * as THREE from './three.module.js';
 import { makePlayer3D } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls } from '../controls3d.js';
-import { makeWalker, walkStep, bobY, lookStep, DT_MAX } from '../walk3d.js';
-import { makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
+import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
+import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from './textures.js';
 import { buildRoom } from './room.js';
@@ -47,7 +47,7 @@ export async function openClass(opts = {}) {
     teardown(st);
     throw e;
   }
-  st.raf = requestAnimationFrame((now) => frame(st, now));
+  startFrames(st, () => !st.dead && inst === st, step);
   try {
     const r = await fetch(`assets/yeshiva/class.json?v=${version}`);
     if (!r.ok) throw new Error(`class.json: ${r.status}`);
@@ -136,19 +136,6 @@ function requestOut(st) {
   const far = Math.hypot(w.x - LINE_UP.x, w.z - LINE_UP.z) > 1.6;
   st.auto = walkOut(far);
   st.hintUntil = st.t;
-}
-
-function frame(st, now) {
-  if (st.dead || inst !== st) return;
-  st.raf = requestAnimationFrame((n) => frame(st, n));
-  const ms = now - st.last;
-  st.last = now;
-  try {
-    step(st, Math.min(DT_MAX, Math.max(0, ms / 1000)));
-    st.watch.tick(ms);
-  } catch (e) {
-    console.error(e);
-  }
 }
 
 function step(st, dt) {
