@@ -8,6 +8,7 @@ import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
 import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
+import { storedColours } from '../bakedlight3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from './textures.js';
 import { buildRoom } from './room.js';
@@ -54,11 +55,18 @@ export async function openClass(opts = {}) {
     const manifest = await r.json();
     if (st.dead) return;
     st.boys = buildBoys(THREE, st.scene, st.renderer, st.tex, manifest.fig || [], Math.random);
-    decodeColoursInShader(THREE, st.renderer, st.scene);
+    cheapColours(st);
     st.lesson.setSubs(manifest.subs || []);
   } catch (e) {
     console.warn('classroom: the class list is missing; the room stays empty', e);
   }
+}
+
+// On a software renderer: unlit materials draw in stored colours, the rest decode their pictures in the
+// shader (what is done already is skipped, so this runs again after each addition to the scene).
+function cheapColours(st) {
+  storedColours(THREE, st.renderer, st.scene);
+  decodeColoursInShader(THREE, st.renderer, st.scene);
 }
 
 function build(st, version) {
@@ -76,7 +84,7 @@ function build(st, version) {
   st.teacher = buildTeacher(THREE, st.scene, st.renderer, st.tex, version);
   st.player = makePlayer3D(THREE, st.scene, st.opts.char);
   st.player.setVisible(false);
-  decodeColoursInShader(THREE, st.renderer, st.scene);
+  cheapColours(st);
   st.walker = makeWalker(ROOM.x1 + 1.1, DOOR.z, Math.PI / 2, REST_PITCH);
   st.eye = EYE;
   st.auto = walkIn();
@@ -162,6 +170,7 @@ function step(st, dt) {
   const cam = st.cam;
   cam.position.set(w.x, st.eye + bobY(w), w.z);
   cam.rotation.set(w.pitch, w.yaw, 0);
+  st.room.view.update(cam.position);
 
   // the coin, made on the first frame
   if (!st.coin) {
@@ -173,7 +182,7 @@ function step(st, dt) {
         [`A big gold coin! +${value} gelt`, '600 15px Rubik,Arial,sans-serif', '#fff'],
       ], 3.5),
     });
-    decodeColoursInShader(THREE, st.renderer, st.scene);
+    cheapColours(st);
   }
   st.coin.update(dt, w.x, 1.0, w.z);
 

@@ -3,6 +3,7 @@
 // film with his still picture as the fall-back, turning a little toward the viewer.
 import { makeBatch } from '../batch3d.js';
 import { litMaterial } from '../room3d.js';
+import { bakeLight } from '../bakedlight3d.js';
 import { SPOTS, SEATING, READER, TINTS, TABLE_H, BENCH_H, RUVER_AT, RUVER } from './layout.js';
 import { drawSoftShadow } from './pictures.js';
 
@@ -110,7 +111,7 @@ export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
     addCard(reader, READER.x, 0, READER.z, READER.angle, mirrorFor(reader.gaze, READER.angle, READER.x, READER.z), READER.tint, 1, true);
     batch.plane(M.soft, 0.7, 0.45, READER.x, 0.004, READER.z, -Math.PI / 2, 0, 0, { unit: true, receive: false });
   }
-  batch.build(scene);
+  bakeLight(THREE, renderer, scene, batch.build(scene).filter((m) => m.material.isMeshLambertMaterial));
 
   return {
     people,

@@ -4,10 +4,13 @@
 // bin, chair, and the U of tables with benches. Returns what moves: the door and the clock.
 import { makeBatch } from '../batch3d.js';
 import { litMaterial } from '../room3d.js';
+import { bakeLight } from '../bakedlight3d.js';
 import { ROOM, DOOR, WIN, STAGE, TABLES, BENCHES, BENCH_H, TABLE_H } from './layout.js';
+import { makeWindowView } from './view.js';
 import { drawShelves, drawCoats, drawExitSign, drawBoard, drawClock, drawSoftShadow, drawSeam, drawSunPatch, drawGlow } from './pictures.js';
 
 const W = ROOM.x1 - ROOM.x0, D = ROOM.z1 - ROOM.z0, Hc = ROOM.h;
+const WAINSCOT_H = 1.0;
 
 // The soft reflections: a box the size of the room with six bright ceiling panels and three bright
 // windows, prefiltered once.
@@ -57,10 +60,11 @@ function sunPatch(THREE, zc) {
 }
 
 // Wall pieces of the plane x = const (or z = const) with rectangular holes: [a0, a1] along the wall,
-// [y0, y1] up; the solid parts are laid as boxes.
-function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast) {
+// [y0, y1] up; the solid parts are laid as boxes, from height `base` up (below it the wainscot hides the wall).
+function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast, base = 0) {
   const cuts = [...holes].sort((p, q) => p.a0 - q.a0);
   const piece = (b0, b1, y0, y1) => {
+    y0 = Math.max(y0, base);
     if (b1 - b0 < 1e-3 || y1 - y0 < 1e-3) return;
     const c = (b0 + b1) / 2, y = (y0 + y1) / 2;
     if (along === 'z') batch.box(mat, thick, y1 - y0, b1 - b0, fixed, y, c, 0, { tile: 1.25, cast });
@@ -152,15 +156,21 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   batch.plane(M.ceil, W, D, 0, Hc, (ROOM.z0 + ROOM.z1) / 2, Math.PI / 2, 0, 0, { tile: 0.61 });
   const t = 0.2;
   const winHoles = WIN.zs.map((z) => ({ a0: z - WIN.w / 2, a1: z + WIN.w / 2, y0: WIN.y0, y1: WIN.y1 }));
-  wallWithHoles(batch, M.wall, 'z', ROOM.x0 - t / 2, ROOM.z0, ROOM.z1, winHoles, t, true);
+  // A software renderer pays for every pixel it lays, hidden or not: there the walls seen only from inside
+  // start above the wainscot (a graphics card keeps them whole, they keep the sun out below the windows).
+  const hidden = soft ? WAINSCOT_H : 0;
+  wallWithHoles(batch, M.wall, 'z', ROOM.x0 - t / 2, ROOM.z0, ROOM.z1, winHoles, t, true, hidden);
   wallWithHoles(batch, M.wall, 'z', ROOM.x1 + t / 2, ROOM.z0, ROOM.z1, [{ a0: DOOR.z - DOOR.half, a1: DOOR.z + DOOR.half, y0: 0, y1: DOOR.h }], t, true);
-  wallWithHoles(batch, M.wall, 'x', ROOM.z0 - t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true);
-  wallWithHoles(batch, M.wall, 'x', ROOM.z1 + t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true);
-  // The shell that closes the room above the ceiling, so the sun comes in only through the glass.
-  const shell = new THREE.Mesh(new THREE.BoxGeometry(W + 1, 0.2, D + 1), new THREE.MeshBasicMaterial({ colorWrite: false, depthWrite: false }));
-  shell.position.set(0, Hc + 0.1, (ROOM.z0 + ROOM.z1) / 2);
-  shell.castShadow = true;
-  scene.add(shell);
+  wallWithHoles(batch, M.wall, 'x', ROOM.z0 - t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true, hidden);
+  wallWithHoles(batch, M.wall, 'x', ROOM.z1 + t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true, hidden);
+  // The shell that closes the room above the ceiling, so the sun comes in only through the glass (only shadow
+  // maps need it; a software renderer would pay for its pixels and see nothing).
+  if (!soft) {
+    const shell = new THREE.Mesh(new THREE.BoxGeometry(W + 1, 0.2, D + 1), new THREE.MeshBasicMaterial({ colorWrite: false, depthWrite: false }));
+    shell.position.set(0, Hc + 0.1, (ROOM.z0 + ROOM.z1) / 2);
+    shell.castShadow = true;
+    scene.add(shell);
+  }
 
   // ceiling light panels: three pairs and one over the stage
   for (const x of [-1.8, 1.8]) for (const z of [-2.4, 0.6, 3.0]) batch.plane(M.panel, 0.58, 1.18, x, Hc - 0.005, z, Math.PI / 2, 0, 0, { unit: true, receive: false });
@@ -178,8 +188,8 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     const put = (w, h, d, y, at) => (along === 'z'
       ? batch.box(M.wood, d, h, w, fixed + inward * d / 2, y, at, 0, { tile: 1.6 })
       : batch.box(M.wood, w, h, d, at, y, fixed + inward * d / 2, 0, { tile: 1.6 }));
-    put(len, 1.0, 0.02, 0.5, c);
-    put(len, 0.06, 0.05, 1.0, c);
+    put(len, WAINSCOT_H, 0.02, WAINSCOT_H / 2, c);
+    put(len, 0.06, 0.05, WAINSCOT_H, c);
     put(len, 0.12, 0.04, 0.06, c);
     for (let a = a0 + 0.45; a < a1 - 0.1; a += 0.9) put(0.06, 0.88, 0.035, 0.52, a);
   };
@@ -216,10 +226,8 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
       batch.geometry(M.blind, new THREE.BoxGeometry(0.004, 0.07, WIN.w - 0.06), x - 0.03, WIN.y1 - 0.06 - i * 0.095, z, 0, 0, 0.5, { cast: true });
     }
   }
-  const view = new THREE.Mesh(new THREE.PlaneGeometry(16, 10.6), M.view);
-  view.position.set(ROOM.x0 - 4.2, 3.1, 0);
-  view.rotation.y = Math.PI / 2;
-  scene.add(view);
+  const view = makeWindowView(THREE, M.view);
+  scene.add(view.mesh);
 
   // ---- the hall behind the side door, the door leaf and the exit sign ----
   const hx0 = ROOM.x1 + t, hx1 = ROOM.x1 + 2.6, hz0 = DOOR.z - 1.5, hz1 = DOOR.z + 1.5;
@@ -293,9 +301,11 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   const walls = batch.build(scene);
+  bakeLight(THREE, renderer, scene, walls.filter((m) => m.material.isMeshLambertMaterial));
   return {
     door,
     walls,
+    view,
     // The clock's hands follow the computer's local time (redrawn every 0.5 s by the caller).
     tickClock() {
       const d = new Date();

@@ -1,0 +1,119 @@
+// Still surfaces shaded once instead of in every pixel, for software renderers. There a place is lit by a sky
+// light and a sun only (no lamps, no shadow maps), so a surface that never moves gets the same diffuse light
+// in every frame: bakeLight works it out at the vertices once, and a pixel's work is one picture read times
+// a colour. Both that and storedColours (for unlit materials) do the sums on the pictures' stored (sRGB)
+// values and write the result without converting it again: on a power curve a product comes through the
+// conversion unchanged, so the look stays while the conversions, much of a simple pixel's price there, go.
+
+// A linear light value as a stored (sRGB) one; above 1 the curve goes on, the screen clips the result.
+export const toStored = (c) => (c <= 0.0031308 ? c * 12.92 : 1.055 * Math.pow(c, 1 / 2.4) - 0.055);
+
+// Makes m draw in stored values: its picture read as stored (other materials sharing that picture see that
+// it must be decoded in their shader, see decodeColoursInShader) and its result written unconverted.
+function drawStored(THREE, m) {
+  const t = m.map;
+  if (t) {
+    if (t.colorSpace !== THREE.NoColorSpace) {
+      t.colorSpace = THREE.NoColorSpace;
+      if (t.image) t.needsUpdate = true;
+    }
+    t.userData.coloursInShader = true;
+  }
+  m.onBeforeCompile = (shader) => {
+    shader.fragmentShader = shader.fragmentShader.replace('#include <colorspace_fragment>', '');
+  };
+  m.customProgramCacheKey = () => 'storedColours';
+  m.userData.coloursInShader = true;
+  m.needsUpdate = true;
+}
+
+// On a software renderer, every unlit material under root (MeshBasicMaterial without vertex colours or a
+// shader patch of its own) draws in stored values, its colour turned to a stored one. Call it again after
+// adding to the scene, before decodeColoursInShader; what is done already is skipped.
+export function storedColours(THREE, renderer, root) {
+  if (!renderer.software) return;
+  root.traverse((o) => {
+    for (const m of [].concat(o.material || [])) {
+      if (!m.isMeshBasicMaterial || m.vertexColors || m.userData.coloursInShader || Object.hasOwn(m, 'onBeforeCompile')) continue;
+      m.color.convertLinearToSRGB();
+      drawStored(THREE, m);
+    }
+  });
+}
+
+// The diffuse light (linear, per unit of surface colour) the scene's visible sky, sun and ambient lights
+// give a surface facing n: irr(n, out) fills out with [r, g, b].
+function irradiance(THREE, scene) {
+  const sky = [], suns = [], ambient = new THREE.Color(0, 0, 0);
+  scene.updateMatrixWorld();
+  scene.traverseVisible((o) => {
+    if (o.isAmbientLight) ambient.add(o.color.clone().multiplyScalar(o.intensity));
+    else if (o.isHemisphereLight) {
+      sky.push({ up: new THREE.Vector3().setFromMatrixPosition(o.matrixWorld).normalize(),
+        top: o.color.clone().multiplyScalar(o.intensity), bottom: o.groundColor.clone().multiplyScalar(o.intensity) });
+    } else if (o.isDirectionalLight) {
+      const from = new THREE.Vector3().setFromMatrixPosition(o.matrixWorld);
+      o.target.updateMatrixWorld();
+      suns.push({ dir: from.sub(new THREE.Vector3().setFromMatrixPosition(o.target.matrixWorld)).normalize(),
+        colour: o.color.clone().multiplyScalar(o.intensity) });
+    }
+  });
+  const c = new THREE.Color();
+  return (n, out) => {
+    c.copy(ambient);
+    for (const h of sky) {
+      const k = 0.5 * n.dot(h.up) + 0.5;
+      c.r += h.bottom.r + (h.top.r - h.bottom.r) * k;
+      c.g += h.bottom.g + (h.top.g - h.bottom.g) * k;
+      c.b += h.bottom.b + (h.top.b - h.bottom.b) * k;
+    }
+    for (const s of suns) {
+      const k = Math.max(0, n.dot(s.dir));
+      c.r += s.colour.r * k; c.g += s.colour.g * k; c.b += s.colour.b * k;
+    }
+    out[0] = c.r; out[1] = c.g; out[2] = c.b;
+    return out;
+  };
+}
+
+// On a software renderer: the meshes given (still, each with one diffuse MeshLambertMaterial, an emissive
+// picture only if it is the material's own picture) get their light laid into vertex colours and an unlit
+// material that draws in stored values. shade(light, p, n), when given, may change a vertex's linear light
+// [r, g, b] in place from its world position p and normal n (painted-in shadow or glow). Returns the meshes.
+export function bakeLight(THREE, renderer, scene, meshes, shade) {
+  if (!renderer.software) return meshes;
+  const irr = irradiance(THREE, scene);
+  const made = new Map();
+  const p = new THREE.Vector3(), n = new THREE.Vector3(), nm = new THREE.Matrix3(), light = [0, 0, 0];
+  for (const mesh of meshes) {
+    const m = mesh.material, g = mesh.geometry;
+    mesh.updateMatrixWorld();
+    nm.getNormalMatrix(mesh.matrixWorld);
+    const P = g.attributes.position, N = g.attributes.normal;
+    const col = new Float32Array(P.count * 3);
+    const d = m.color, e = m.emissive;
+    for (let i = 0; i < P.count; i++) {
+      p.fromBufferAttribute(P, i).applyMatrix4(mesh.matrixWorld);
+      n.fromBufferAttribute(N, i).applyMatrix3(nm).normalize();
+      irr(n, light);
+      light[0] = d.r * light[0] / Math.PI + e.r;
+      light[1] = d.g * light[1] / Math.PI + e.g;
+      light[2] = d.b * light[2] / Math.PI + e.b;
+      if (shade) shade(light, p, n);
+      col[i * 3] = toStored(light[0]);
+      col[i * 3 + 1] = toStored(light[1]);
+      col[i * 3 + 2] = toStored(light[2]);
+    }
+    g.setAttribute('color', new THREE.BufferAttribute(col, 3));
+    if (!made.has(m)) {
+      const b = new THREE.MeshBasicMaterial({
+        map: m.map, vertexColors: true, transparent: m.transparent, opacity: m.opacity, alphaTest: m.alphaTest,
+        side: m.side, depthWrite: m.depthWrite, toneMapped: false,
+      });
+      drawStored(THREE, b);
+      made.set(m, b);
+    }
+    mesh.material = made.get(m);
+  }
+  return meshes;
+}
