@@ -80,6 +80,25 @@ function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast, bas
   piece(at, a1, 0, Hc);
 }
 
+// A box w × h × d centred at (x, y, z), its front (+z before turning by ry about the vertical) a picture
+// `pic` in a frame rim = [across, up] wide: the frame's strips and the picture take the place of the box's
+// own front face, so no pixel there is laid twice. o as for the batch's boxes.
+function framedBox(THREE, batch, mat, pic, [w, h, d], [rx, ry0], x, y, z, ry, o) {
+  const box = new THREE.BoxGeometry(w, h, d);
+  box.setIndex(Array.from(box.index.array).filter((_, i) => i < 24 || i >= 30)); // the faces but the front
+  batch.geometry(mat, box, x, y, z, 0, ry, 0, o);
+  const front = (m, sw, sh, lx, ly, lz, po) => {
+    const g = new THREE.PlaneGeometry(sw, sh);
+    g.translate(lx, ly, lz);
+    batch.geometry(m, g, x, y, z, 0, ry, 0, po);
+  };
+  for (const s of [-1, 1]) {
+    front(mat, w, ry0, 0, s * (h - ry0) / 2, d / 2, o);
+    front(mat, rx, h - 2 * ry0, s * (w - rx) / 2, 0, d / 2, o);
+  }
+  front(pic, w - 2 * rx, h - 2 * ry0, 0, 0, d / 2 + 0.005, { unit: true });
+}
+
 export function buildRoom(THREE, scene, renderer, tex, touch) {
   const batch = makeBatch(THREE);
   const std = (o) => litMaterial(THREE, renderer, o);
@@ -161,8 +180,10 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   const hidden = soft ? WAINSCOT_H : 0;
   wallWithHoles(batch, M.wall, 'z', ROOM.x0 - t / 2, ROOM.z0, ROOM.z1, winHoles, t, true, hidden);
   wallWithHoles(batch, M.wall, 'z', ROOM.x1 + t / 2, ROOM.z0, ROOM.z1, [{ a0: DOOR.z - DOOR.half, a1: DOOR.z + DOOR.half, y0: 0, y1: DOOR.h }], t, true);
-  wallWithHoles(batch, M.wall, 'x', ROOM.z0 - t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true, hidden);
-  wallWithHoles(batch, M.wall, 'x', ROOM.z1 + t / 2, ROOM.x0 - t, ROOM.x1 + t, [], t, true, hidden);
+  const behind = (list) => (soft ? list : []); // the wall hidden by the bookcases and the high shelf
+  wallWithHoles(batch, M.wall, 'x', ROOM.z0 - t / 2, ROOM.x0 - t, ROOM.x1 + t,
+    behind([-2.7, 2.7].map((x) => ({ a0: x - 0.9, a1: x + 0.9, y0: 0, y1: 2.3 }))), t, true, hidden);
+  wallWithHoles(batch, M.wall, 'x', ROOM.z1 + t / 2, ROOM.x0 - t, ROOM.x1 + t, behind([{ a0: -2.1, a1: 2.1, y0: 2.06, y1: 2.84 }]), t, true, hidden);
   // The shell that closes the room above the ceiling, so the sun comes in only through the glass (only shadow
   // maps need it; a software renderer would pay for its pixels and see nothing).
   if (!soft) {
@@ -255,18 +276,10 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   // ---- the stage, bookcases, whiteboard, coats, clock, bin, chair ----
   batch.box(M.wood, STAGE.w, STAGE.h, STAGE.d, STAGE.x, STAGE.h / 2, STAGE.z, 0, { tile: 1.6, cast: true });
   batch.box(M.wood, STAGE.step.w, STAGE.step.h, STAGE.step.d, 0, STAGE.step.h / 2, STAGE.step.z, 0, { tile: 1.6, cast: true });
-  for (const x of [-2.7, 2.7]) {
-    batch.box(M.darkWood, 1.8, 2.3, 0.4, x, 1.15, ROOM.z0 + 0.2, 0, { tile: 1.6, cast: true });
-    batch.plane(M.shelves, 1.7, 2.2, x, 1.15, ROOM.z0 + 0.405, 0, 0, 0, { unit: true });
-  }
-  for (const [x, z, ry, len] of [[0, ROOM.z1 - 0.16, Math.PI, 4.2], [ROOM.x1 - 0.16, 1.2, -Math.PI / 2, 3.6]]) {
-    const w = len, hh = 0.78, y = 2.45;
-    if (ry === Math.PI) batch.box(M.darkWood, w, hh, 0.3, x, y, z, 0, { tile: 1.6 });
-    else batch.box(M.darkWood, 0.3, hh, w, x, y, z, 0, { tile: 1.6 });
-    batch.plane(M.shelvesHigh, w - 0.1, hh - 0.08, x + (ry === Math.PI ? 0 : -0.155), y, z + (ry === Math.PI ? -0.155 : 0), 0, ry, 0, { unit: true });
-  }
-  batch.box(M.grey, 0.03, 1.15, 2.2, ROOM.x1 - 0.015, 1.5, -0.4, 0);
-  batch.plane(M.board, 2.1, 1.05, ROOM.x1 - 0.035, 1.5, -0.4, 0, -Math.PI / 2, 0, { unit: true });
+  for (const x of [-2.7, 2.7]) framedBox(THREE, batch, M.darkWood, M.shelves, [1.8, 2.3, 0.4], [0.05, 0.05], x, 1.15, ROOM.z0 + 0.2, 0, { tile: 1.6, cast: true });
+  framedBox(THREE, batch, M.darkWood, M.shelvesHigh, [4.2, 0.78, 0.3], [0.05, 0.04], 0, 2.45, ROOM.z1 - 0.16, Math.PI, { tile: 1.6 });
+  framedBox(THREE, batch, M.darkWood, M.shelvesHigh, [3.6, 0.78, 0.3], [0.05, 0.04], ROOM.x1 - 0.16, 2.45, 1.2, -Math.PI / 2, { tile: 1.6 });
+  framedBox(THREE, batch, M.grey, M.board, [2.2, 1.15, 0.03], [0.05, 0.05], ROOM.x1 - 0.015, 1.5, -0.4, -Math.PI / 2, {});
   batch.box(M.grey, 0.08, 0.03, 2.1, ROOM.x1 - 0.06, 0.96, -0.4, 0);
   [-0.9, -0.75, -0.6].forEach((z, i) => batch.box(i === 1 ? M.clockRim : M.marker, 0.02, 0.02, 0.12, ROOM.x1 - 0.07, 0.985, z, 0));
   batch.plane(M.coats, 1.6, 1.0, -1.6, 1.55, ROOM.z1 - 0.06, 0, Math.PI, 0, { unit: true, cast: true });
