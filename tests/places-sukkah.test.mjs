@@ -7,15 +7,16 @@ import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 import { pictureSpread } from './lib/picture-spread.mjs';
+import { SUKKA_V } from '../web/game/places/table.js';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await server?.close(); });
 
 // The roof module as the host loaded it (same URL, same module), kept on the page for waiting predicates.
-const loadRoofModule = (page) => page.evaluate(async () => {
-  window.roofModule = await import(new URL('js/sukka/roof.js?v=52', document.baseURI).href);
-});
+const loadRoofModule = (page) => page.evaluate(async (v) => {
+  window.roofModule = await import(new URL(`js/sukka/roof.js?v=${v}`, document.baseURI).href);
+}, SUKKA_V);
 const roof = (page, read, arg) => page.evaluate(([src, a]) => (0, eval)(src)(window.roofModule.roofState(), a), [read.toString(), arg]);
 const roofReady = (page, pred, arg) => page.waitForFunction(([src, a]) => {
   const s = window.roofModule.roofState();

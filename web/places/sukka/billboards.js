@@ -1,6 +1,7 @@
 // Many small upright pictures in one draw: flower balls, fruit, lanterns, chandeliers, cups, candlesticks
 // and the soft glows round the lights. Each is a quad that the vertex shader turns about the vertical to
 // face the camera, with its own cell of one picture sheet; glows are drawn additively and twinkle.
+import { storedColour } from './stored.js';
 
 const VERT = `
 attribute vec3 aPos;
@@ -29,22 +30,24 @@ varying vec2 vUv;
 varying float vGlow;
 void main() {
   vec4 c = texture2D(map, vUv);
-#ifdef DECODE
-  c = sRGBTransferEOTF(c);
-#endif
 #ifdef ADDITIVE
+#ifdef STORED
+  c.rgb *= c.rgb; // added in stored values: the glow's faint edge kept as faint as in linear light
+#endif
   gl_FragColor = vec4(c.rgb * uTint * vGlow, c.a * vGlow);
 #else
   if (c.a < 0.5) discard;
   gl_FragColor = vec4(c.rgb * uTint * vGlow, 1.0);
 #endif
+#ifndef STORED
   #include <tonemapping_fragment>
   #include <colorspace_fragment>
+#endif
 }`;
 
 // items: [{ x, y, z (the quad's bottom middle), w, h, rect: [u, v, du, dv] in the sheet (v from the bottom),
-// phase }]. o: additive (glows), twinkle (0…1), tint. A map marked userData.coloursInShader is read as stored
-// and turned to linear light here (cheaper on a software renderer). Returns { mesh, update(t), dispose() }.
+// phase }]. o: additive (glows), twinkle (0…1), tint. With a map marked userData.stored (stored.js) the batch
+// works in stored values, tint included (cheaper on a software renderer). Returns { mesh, update(t), dispose() }.
 export function makeBillboards(THREE, map, items, o = {}) {
   // every quad's four corners written out (not instanced: a software renderer draws instances one by one)
   const quad = new THREE.PlaneGeometry(1, 1);
@@ -64,6 +67,7 @@ export function makeBillboards(THREE, map, items, o = {}) {
     }
     for (const k of quad.index.array) index.push(i * 4 + k);
   });
+  const stored = !!map.userData.stored;
   const geo = new THREE.BufferGeometry();
   geo.setIndex(index);
   geo.setAttribute('position', new THREE.BufferAttribute(position, 3));
@@ -77,17 +81,18 @@ export function makeBillboards(THREE, map, items, o = {}) {
     fragmentShader: FRAG,
     uniforms: {
       map: { value: map }, uTime: { value: 0 }, uTwinkle: { value: o.twinkle || 0 },
-      uTint: { value: new THREE.Color(o.tint || '#ffffff') },
+      uTint: { value: stored ? storedColour(THREE, o.tint || '#ffffff') : new THREE.Color(o.tint || '#ffffff') },
     },
     // programs of their own: a software renderer runs both sides of a branch
-    defines: { ...(o.additive ? { ADDITIVE: 1 } : {}), ...(map.userData.coloursInShader ? { DECODE: 1 } : {}) },
+    defines: { ...(o.additive ? { ADDITIVE: 1 } : {}), ...(stored ? { STORED: 1 } : {}) },
     transparent: !!o.additive,
     depthWrite: !o.additive,
     blending: o.additive ? THREE.AdditiveBlending : THREE.NormalBlending,
   });
   const mesh = new THREE.Mesh(geo, mat);
   mesh.frustumCulled = false;
-  mesh.renderOrder = o.additive ? 5 : 2;
+  // pictures before the roof covering and walls behind them (their hidden pixels are then skipped), glows last
+  mesh.renderOrder = o.additive ? 5 : -1;
   mesh.userData.turns = true;
   quad.dispose();
   return {

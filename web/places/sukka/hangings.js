@@ -4,7 +4,7 @@
 // chandeliers, and on the table cups, candlesticks and flowers), their cords, paper chains in six colours,
 // and the additive glows of every bulb, fairy light and lamp, twinkling.
 import { makeBillboards, sheetRect } from './billboards.js';
-import { bakedMesh } from './baked.js';
+import { bakedMesh, crossedQuads } from './baked.js';
 import { SUKKA, TABLE, TABLE_LEN, TABLE_END, FLOWERS, seating } from './layout.js';
 
 const H = SUKKA.h;
@@ -17,7 +17,7 @@ function rnd(seed) {
   return () => { s = (Math.imul(s, 1664525) + 1013904223) >>> 0; return s / 4294967296; };
 }
 
-// Unit boxes (cords) or links placed by [x, y, z, sx, sy, sz, ry, rx] as one baked mesh.
+// Cords (crossed squares) or links placed by [x, y, z, sx, sy, sz, ry, rx] as one baked mesh.
 function placed(THREE, geo, mat, list, colours) {
   const e = new THREE.Euler();
   const places = list.map(([x, y, z, sx, sy, sz, ry = 0, rx = 0]) => ({
@@ -101,8 +101,7 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
   scene.add(deco.mesh, glow.mesh);
 
   // cords, then paper chains swagged across under the roof
-  const cordGeo = new THREE.BoxGeometry(1, 1, 1);
-  scene.add(placed(THREE, cordGeo, M.cord, cords));
+  scene.add(placed(THREE, crossedQuads(THREE), M.cord, cords));
   const links = [], colours = [];
   for (let z = SUKKA.z0 + 1.85; z < SUKKA.z1 - 0.5; z += 1.7) {
     for (let x = SUKKA.x0 + 0.1, i = 0; x < SUKKA.x1; x += 0.1, i++) {
@@ -111,8 +110,7 @@ export function buildHangings(THREE, scene, sheet, layout, M, lamps) {
       colours.push(CHAIN_COLOURS[i % CHAIN_COLOURS.length]);
     }
   }
-  const linkGeo = new THREE.TorusGeometry(0.045, 0.01, 3, 6); // a few pixels across: the fewest sides that still read as a link
-  const chainMat = new THREE.MeshBasicMaterial({ color: '#f0dcc0' }); // the warm light under the roof
-  scene.add(placed(THREE, linkGeo, chainMat, links, colours));
+  // each link a flat square with the loop's picture: two triangles where a ring of its own would take dozens
+  scene.add(placed(THREE, new THREE.PlaneGeometry(0.11, 0.11), M.link, links, colours));
   return { update(t) { glow.update(t); } };
 }

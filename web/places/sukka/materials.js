@@ -1,7 +1,7 @@
 // The roof's materials, all cheap and unlit: the merged statics carry their light painted in as vertex
 // colours (light.js); the baked bars and links have their shade in their colour. Files come from the
 // visit's picture cache; small pictures are drawn on canvases.
-import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow } from './pictures.js';
+import { drawLinen, drawOak, drawMat, drawBoard, drawFramed, drawRug, drawStucco, drawGlow, drawLink } from './pictures.js';
 import { drawSoftShadow } from '../yeshiva/pictures.js';
 
 export function makeMaterials(THREE, tex) {
@@ -43,18 +43,10 @@ export function makeMaterials(THREE, tex) {
     chair: lam({ color: '#e9dcc4' }),
     chairFrame: lam({ color: '#c9a24a' }),
     highChair: lam({ color: '#a8784a' }),
-    cord: new THREE.MeshBasicMaterial({ color: '#3a3024' }),
+    cord: new THREE.MeshBasicMaterial({ color: '#3a3024', side: THREE.DoubleSide }),
     glowMap: tex.drawn('glow', 64, 64, drawGlow),
+    // the paper chains' links as flat loops, in the warm light under the roof
+    link: new THREE.MeshBasicMaterial({ color: '#f0dcc0', map: tex.drawn('link', 32, 32, drawLink), alphaTest: 0.5, side: THREE.DoubleSide }),
     blob: new THREE.MeshBasicMaterial({ map: tex.drawn('blob', 64, 64, drawSoftShadow), transparent: true, depthWrite: false }),
   };
-}
-
-// Marks a picture to be uploaded as stored and turned to linear light by its shader (a software renderer
-// pays about as much for decoding sRGB pictures as for the rest of a pixel's work).
-export function storedColours(THREE, t) {
-  if (t.userData.coloursInShader) return t;
-  t.colorSpace = THREE.NoColorSpace;
-  t.userData.coloursInShader = true;
-  if (t.image) t.needsUpdate = true;
-  return t;
 }

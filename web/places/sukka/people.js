@@ -4,32 +4,34 @@
 // looking left). The idle children show the top of their standing picture with legs made of shapes.
 // Each frame everyone turns a little toward the camera; the singers sway on the song's beat and loudness.
 import { SUKKA, seating } from './layout.js';
-import { storedColours } from './materials.js';
+import { storedColours, withoutOutputStep } from './stored.js';
 
 const F = SUKKA.floor;
 const TURN_MAX = 0.95;
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
 // One card: a unit plane with its bottom middle at the origin, both sides in one draw: the picture warm-
-// tinted in front, a dark silhouette from behind. decode: the picture is read as stored and turned to linear
-// light in the shader (cheaper on a software renderer).
-function card(THREE, map, repeat, decode) {
+// tinted in front, a dark silhouette from behind. stored: the card works in stored values (stored.js).
+function card(THREE, map, repeat, stored) {
   const geo = new THREE.PlaneGeometry(1, 1);
   geo.translate(0, 0.5, 0);
   const mat = new THREE.MeshBasicMaterial({ map, alphaTest: 0.5, side: THREE.DoubleSide });
-  if (decode) storedColours(THREE, map);
+  const [front, back] = [[0.953, 0.925, 0.886], [0.227, 0.204, 0.180]].map((c) => new THREE.Color(...c));
+  if (stored) {
+    storedColours(THREE, map);
+    [front, back].forEach((c) => c.convertLinearToSRGB());
+    mat.userData.stored = true;
+  }
+  const vec = (c) => `vec3(${c.r.toFixed(3)}, ${c.g.toFixed(3)}, ${c.b.toFixed(3)})`;
   mat.onBeforeCompile = (sh) => {
-    if (decode) {
-      sh.fragmentShader = sh.fragmentShader.replace('#include <map_fragment>',
-        'diffuseColor *= sRGBTransferEOTF(texture2D(map, vMapUv));');
-    }
     sh.fragmentShader = sh.fragmentShader.replace('#include <color_fragment>',
-      '#include <color_fragment>\n  diffuseColor.rgb *= gl_FrontFacing ? vec3(0.953, 0.925, 0.886) : vec3(0.227, 0.204, 0.180);');
+      `#include <color_fragment>\n  diffuseColor.rgb *= gl_FrontFacing ? ${vec(front)} : ${vec(back)};`);
+    if (stored) sh.fragmentShader = withoutOutputStep(sh.fragmentShader);
   };
-  mat.customProgramCacheKey = () => `sukka-card${decode ? '-decoded' : ''}`;
+  mat.customProgramCacheKey = () => `sukka-card${stored ? '-stored' : ''}`;
   if (repeat) { map.repeat.set(1, repeat); map.offset.set(0, 1 - repeat); }
   const mesh = new THREE.Mesh(geo, mat);
-  mesh.renderOrder = 2;
+  mesh.renderOrder = -2; // before the table, chairs and walls behind, whose hidden pixels are then skipped
   mesh.userData.person = true;
   return mesh;
 }
@@ -53,8 +55,8 @@ function legs(THREE, colour, shoes, seat, flat) {
   return g;
 }
 
-// meta: the manifest's people record (ratio, head, look); decode: see card. Returns { list, update(dt, t, cam, song) }.
-export function buildPeople(THREE, scene, tex, meta, charsVersion, decode) {
+// meta: the manifest's people record (ratio, head, look); stored: see card. Returns { list, update(dt, t, cam, song) }.
+export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
   const list = [];
   const loader = new THREE.TextureLoader(); // the idle children's standing pictures (released with the scene)
   for (const s of seating()) {
@@ -72,7 +74,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, decode) {
         c.scale.x = (c.scale.y * t.image.width) / (t.image.height * s.cf);
       });
       map.colorSpace = THREE.SRGBColorSpace;
-      const c = card(THREE, map, s.cf, decode);
+      const c = card(THREE, map, s.cf, stored);
       c.scale.set((s.h - seat) * 0.3 / s.cf, s.h - seat, 1);
       c.position.y = seat;
       inner.add(c);
@@ -82,7 +84,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, decode) {
       rest = 0.6 * (s.dir || 1);
     } else {
       const w = s.h * m.ratio;
-      const c = card(THREE, tex.file(`people/${s.id}.webp`), 0, decode);
+      const c = card(THREE, tex.file(`people/${s.id}.webp`), 0, stored);
       const mirror = s.side === 'women' && !s.lookLeft ? -1 : 1;
       c.scale.set(w * mirror, s.h, 1);
       c.position.set((0.5 - m.head) * w * mirror, s.lift || 0, 0);

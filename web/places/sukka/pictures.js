@@ -1,7 +1,7 @@
 // Small pictures of the sukkah drawn on canvases when the place opens: linen, oak boards, the bamboo mat
 // of the roof covering (with gaps for the light), the ornamental board (a gold vine with grapes round a
 // pomegranate on green velvet), nine little framed pictures in one sheet, the rug, the stucco and the soft
-// round glow of the lights. Light is painted in: the warm side is lighter, the shade darker.
+// round glow of the lights, and one paper chain link. Light is painted in: the warm side is lighter, the shade darker.
 
 // A seeded random generator, so every visit draws the same pictures.
 function rnd(seed) {
@@ -156,4 +156,13 @@ export function drawGlow(g, w, h) {
   r.addColorStop(1, 'rgba(255,220,160,0)');
   g.fillStyle = r;
   g.fillRect(0, 0, w, h);
+}
+
+// One paper chain link seen flat: a white loop (the chain's colours come from its vertices) on nothing.
+export function drawLink(g, w, h) {
+  g.strokeStyle = '#ffffff';
+  g.lineWidth = w * 0.2;
+  g.beginPath();
+  g.ellipse(w / 2, h / 2, w * 0.39, h * 0.39, 0, 0, Math.PI * 2);
+  g.stroke();
 }

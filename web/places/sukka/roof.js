@@ -9,12 +9,13 @@ import { makePlayer3D, thirdPersonCam, pickOccluders } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls, isTouch } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
-import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
+import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
 import { makeBatch } from '../batch3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from '../yeshiva/textures.js';
 import { ROOF, SUKKA, TABLE, TABLE_LEN, BIGCOIN, EYE, BLOCKERS, insideSukka } from './layout.js';
-import { makeMaterials, storedColours } from './materials.js';
+import { makeMaterials } from './materials.js';
+import { storedColours, drawStored } from './stored.js';
 import { buildCity } from './city.js';
 import { buildRooftop } from './rooftop.js';
 import { buildBooth } from './booth.js';
@@ -57,12 +58,17 @@ async function loadFamily(st, version) {
     const manifest = await r.json();
     if (st.dead) return;
     const soft = !!st.renderer.software;
-    st.people = buildPeople(THREE, st.scene, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1, soft);
+    const family = new THREE.Group();
+    st.scene.add(family);
+    st.people = buildPeople(THREE, family, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1, soft);
     const sheet = st.tex.file('deco.webp');
     if (soft) [sheet, st.M.glowMap].forEach((t) => storedColours(THREE, t));
-    st.hangings = buildHangings(THREE, st.scene, sheet, manifest.deco, st.M, st.lamps);
+    st.hangings = buildHangings(THREE, family, sheet, manifest.deco, st.M, st.lamps);
     st.occluders = null; // chosen again with the family in the scene
-    if (st.renderer.software) plainFilters(st.scene);
+    if (soft) {
+      drawStored(THREE, family);
+      plainFilters(st.scene);
+    }
   } catch (e) {
     console.warn('sukka: the family list is missing; the table stays empty', e);
   }
@@ -102,8 +108,10 @@ function build(st, version) {
   st.cageBox.position.set((c.x0 + c.x1) / 2, c.h / 2, (c.z0 + c.z1) / 2);
   scene.add(st.cageBox);
 
-  if (st.renderer.software) plainFilters(scene);
-  decodeColoursInShader(THREE, st.renderer, scene); // before the player card, which has shaders of its own
+  if (st.renderer.software) {
+    plainFilters(scene);
+    drawStored(THREE, scene); // before the player card, which keeps the renderer's own colour handling
+  }
   st.player = makePlayer3D(THREE, scene, st.opts.char, { glow: 0.25, castShadow: false, floorY: (x, z) => floorAt(x, z) });
   st.player.setVisible(false);
   st.walker = makeWalker(ROOF.start.x, ROOF.start.z, ROOF.start.yaw, REST_PITCH);

@@ -3,7 +3,7 @@
 // bulkhead it rises with it), the stucco stair bulkhead with its door and a coiled green hose, the two
 // flat skylights, the bin, three folding lounge chairs and the ladder's top hooked over the front parapet.
 import { ROOF } from './layout.js';
-import { bakedMesh } from './baked.js';
+import { bakedMesh, crossedQuads } from './baked.js';
 
 const PICKET = 0.12, POST = 1.6;
 
@@ -27,23 +27,12 @@ function railRun(bars, x0, z0, x1, z1, y, h) {
 // couple of centimetres thick) as two crossed quads, a third of a box's triangles; the rest as boxes.
 function barsMesh(THREE, bars, mat) {
   const upright = bars.filter(([, , , w, h, d]) => h > w && h > d), lying = bars.filter((b) => !upright.includes(b));
-  const cross = new THREE.PlaneGeometry(1, 1);
-  const crossed = mergeShapes(THREE, [cross, cross.clone().rotateY(Math.PI / 2)]);
   const place = ([x, y, z, w, h, d]) => ({ position: new THREE.Vector3(x, y, z), quaternion: new THREE.Quaternion(), scale: new THREE.Vector3(w, h, d) });
   const group = new THREE.Group();
   const twoSided = mat.clone();
   twoSided.side = THREE.DoubleSide;
-  group.add(bakedMesh(THREE, crossed, twoSided, upright.map(place)), bakedMesh(THREE, new THREE.BoxGeometry(1, 1, 1), mat, lying.map(place)));
+  group.add(bakedMesh(THREE, crossedQuads(THREE), twoSided, upright.map(place)), bakedMesh(THREE, new THREE.BoxGeometry(1, 1, 1), mat, lying.map(place)));
   return group;
-}
-
-// Non-indexed shapes' positions joined into one shape (the given ones disposed).
-function mergeShapes(THREE, shapes) {
-  const flat = shapes.map((g) => { const f = g.toNonIndexed(); g.dispose(); return f; });
-  const out = new THREE.BufferGeometry();
-  out.setAttribute('position', new THREE.Float32BufferAttribute(flat.flatMap((g) => [...g.attributes.position.array]), 3));
-  flat.forEach((g) => g.dispose());
-  return out;
 }
 
 // A folding lounge chair: frame and a slatted seat and back, turned by ry.
@@ -90,7 +79,7 @@ export function buildRooftop(THREE, scene, batch, M) {
   batch.box(M.stucco, bw, b.h, bd, (b.x0 + b.x1) / 2, b.h / 2, (b.z0 + b.z1) / 2, 0, { tile: 2 });
   batch.box(M.coping, bw + 0.1, 0.08, bd + 0.1, (b.x0 + b.x1) / 2, b.h + 0.04, (b.z0 + b.z1) / 2);
   batch.box(M.door, 0.06, 2.05, 0.95, b.x0 - 0.02, 1.03, b.z0 + 1.6);
-  const hose = new THREE.TorusGeometry(0.28, 0.035, 6, 20);
+  const hose = new THREE.TorusGeometry(0.28, 0.035, 4, 14);
   for (let i = 0; i < 3; i++) batch.geometry(M.hose, hose.clone(), b.x0 - 0.04, 0.6 + i * 0.02, b.z1 - 1.0, 0, Math.PI / 2, 0);
   hose.dispose();
 

@@ -6,10 +6,13 @@ import { SUKKA, TABLE, TABLE_LEN, RUVER_CHAIR_Z, seating } from './layout.js';
 
 const F = SUKKA.floor;
 
+// A place setting: the charger and plate as flat discs at their tops (their rims are a centimetre, too thin
+// to show), the soup plate a low drum without a bottom, napkin and cutlery.
 function setting(THREE, batch, M, x, z, discs) {
-  batch.geometry(M.charger, discs.charger.clone(), x, F + TABLE.top + 0.006, z);
-  batch.geometry(M.plate, discs.plate.clone(), x, F + TABLE.top + 0.014, z);
-  batch.geometry(M.plate, discs.soup.clone(), x, F + TABLE.top + 0.03, z);
+  batch.geometry(M.charger, discs.charger.clone(), x, F + TABLE.top + 0.011, z);
+  batch.geometry(M.plate, discs.plate.clone(), x, F + TABLE.top + 0.02, z);
+  batch.geometry(M.plate, discs.soupSide.clone(), x, F + TABLE.top + 0.03, z);
+  batch.geometry(M.plate, discs.soupTop.clone(), x, F + TABLE.top + 0.045, z);
   batch.box(M.napkin, 0.06, 0.02, 0.16, x + (x < TABLE.x ? -0.2 : 0.2), F + TABLE.top + 0.01, z);
   for (const dz of [-0.2, 0.2]) batch.box(M.alu, 0.015, 0.006, 0.18, x, F + TABLE.top + 0.005, z + dz);
 }
@@ -38,10 +41,12 @@ export function buildTable(THREE, scene, batch, M) {
   }
   batch.box(M.runner, 0.5, 0.006, TABLE_LEN, TABLE.x, F + TABLE.top + 0.003, cz);
   for (const dx of [-0.26, 0.26]) batch.box(M.runnerGold, 0.03, 0.008, TABLE_LEN, TABLE.x + dx, F + TABLE.top + 0.004, cz);
+  const up = (g) => g.rotateX(-Math.PI / 2);
   const discs = {
-    charger: new THREE.CylinderGeometry(0.16, 0.16, 0.01, 20),
-    plate: new THREE.CylinderGeometry(0.13, 0.12, 0.012, 20),
-    soup: new THREE.CylinderGeometry(0.1, 0.07, 0.03, 16),
+    charger: up(new THREE.CircleGeometry(0.16, 14)),
+    plate: up(new THREE.CircleGeometry(0.13, 14)),
+    soupSide: new THREE.CylinderGeometry(0.1, 0.07, 0.03, 10, 1, true),
+    soupTop: up(new THREE.CircleGeometry(0.1, 10)),
   };
   for (const s of seating()) {
     if (s.side === 'floor') continue;
