@@ -78,8 +78,9 @@ function irradiance(THREE, scene) {
 
 // On a software renderer: the meshes given (still, each with one diffuse MeshLambertMaterial, an emissive
 // picture only if it is the material's own picture) get their light laid into vertex colours and an unlit
-// material that draws in stored values. shade(light, p, n), when given, may change a vertex's linear light
-// [r, g, b] in place from its world position p and normal n (painted-in shadow or glow). Returns the meshes.
+// material that draws in stored values. shade(colour, p, n), when given, may change a vertex's stored colour
+// [r, g, b] in place from its world position p and normal n (painted-in shadow or glow, which a see-through
+// picture would lay on in stored values too). Returns the meshes.
 export function bakeLight(THREE, renderer, scene, meshes, shade) {
   if (!renderer.software) return meshes;
   const irr = irradiance(THREE, scene);
@@ -99,10 +100,9 @@ export function bakeLight(THREE, renderer, scene, meshes, shade) {
       light[0] = d.r * light[0] / Math.PI + e.r;
       light[1] = d.g * light[1] / Math.PI + e.g;
       light[2] = d.b * light[2] / Math.PI + e.b;
+      for (let ch = 0; ch < 3; ch++) light[ch] = toStored(light[ch]);
       if (shade) shade(light, p, n);
-      col[i * 3] = toStored(light[0]);
-      col[i * 3 + 1] = toStored(light[1]);
-      col[i * 3 + 2] = toStored(light[2]);
+      col.set(light, i * 3);
     }
     g.setAttribute('color', new THREE.BufferAttribute(col, 3));
     if (!made.has(m)) {

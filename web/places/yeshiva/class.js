@@ -79,7 +79,8 @@ function build(st, version) {
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
   st.watch = makeFrameWatch(st.renderer);
-  st.tex = makeTextureCache(THREE, version, st.renderer.software ? 1 : 4);
+  st.tex = st.renderer.software ? makeTextureCache(THREE, version, 1, undefined, THREE.LinearMipmapNearestFilter)
+    : makeTextureCache(THREE, version, 4);
   st.room = buildRoom(THREE, st.scene, st.renderer, st.tex, touch);
   st.teacher = buildTeacher(THREE, st.scene, st.renderer, st.tex, version);
   st.player = makePlayer3D(THREE, st.scene, st.opts.char);

@@ -128,16 +128,6 @@ export function drawSeam(g, w, h) {
   g.fillRect(0, 0, w, h);
 }
 
-// A warm glow fading out from the middle (the light round a ceiling panel, laid on additively).
-export function drawGlow(g, w, h) {
-  const r = g.createRadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
-  r.addColorStop(0, 'rgba(150,140,120,1)');
-  r.addColorStop(0.35, 'rgba(80,72,60,1)');
-  r.addColorStop(1, 'rgba(0,0,0,1)');
-  g.fillStyle = r;
-  g.fillRect(0, 0, w, h);
-}
-
 // The sunlight a window throws on the floor (laid on additively): soft-edged, with the lowered blind's slats
 // striping its upper half (the top of the picture is the top of the window).
 export function drawSunPatch(g, w, h) {

@@ -7,7 +7,8 @@ import { litMaterial } from '../room3d.js';
 import { bakeLight } from '../bakedlight3d.js';
 import { ROOM, DOOR, WIN, STAGE, TABLES, BENCHES, BENCH_H, TABLE_H } from './layout.js';
 import { makeWindowView } from './view.js';
-import { drawShelves, drawCoats, drawExitSign, drawBoard, drawClock, drawSoftShadow, drawSeam, drawSunPatch, drawGlow } from './pictures.js';
+import { drawShelves, drawCoats, drawExitSign, drawBoard, drawClock, drawSoftShadow, drawSeam, drawSunPatch } from './pictures.js';
+import { paintedShade, PANELS, TABLE_SHADOW_MARGIN, SEAM } from './painted.js';
 
 const W = ROOM.x1 - ROOM.x0, D = ROOM.z1 - ROOM.z0, Hc = ROOM.h;
 const WAINSCOT_H = 1.0;
@@ -125,8 +126,6 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
       polygonOffset: true, polygonOffsetFactor: -2, polygonOffsetUnits: -2 }),
     seam: new THREE.MeshBasicMaterial({ map: tex.drawn('seam', 8, 64, drawSeam), transparent: true, depthWrite: false,
       polygonOffset: true, polygonOffsetFactor: -1, polygonOffsetUnits: -1 }),
-    glow: new THREE.MeshBasicMaterial({ map: tex.drawn('glow', 64, 64, drawGlow), blending: THREE.AdditiveBlending, transparent: true,
-      depthWrite: false, toneMapped: false, polygonOffset: true, polygonOffsetFactor: -1, polygonOffsetUnits: -1 }),
     sunPatch: new THREE.MeshBasicMaterial({ map: tex.drawn('sunpatch', 64, 128, drawSunPatch), blending: THREE.AdditiveBlending, transparent: true,
       depthWrite: false, toneMapped: false, side: THREE.DoubleSide, polygonOffset: true, polygonOffsetFactor: -2, polygonOffsetUnits: -2 }),
     marker: std({ color: '#1f3f80', roughness: 0.4 }),
@@ -171,8 +170,12 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   // ---- floor, ceiling, walls ----
-  batch.plane(M.floor, W, D, 0, 0, (ROOM.z0 + ROOM.z1) / 2, -Math.PI / 2, 0, 0, { tile: 1.6 });
-  batch.plane(M.ceil, W, D, 0, Hc, (ROOM.z0 + ROOM.z1) / 2, Math.PI / 2, 0, 0, { tile: 0.61 });
+  // (a software renderer gets floor and ceiling finely divided, the tables' shadows, the seams along the floor
+  // and the glow round the ceiling panels laid into their vertices: see painted.js)
+  const cells = (n) => (soft ? n : 1);
+  const zc = (ROOM.z0 + ROOM.z1) / 2;
+  batch.geometry(M.floor, new THREE.PlaneGeometry(W, D, cells(30), cells(36)), 0, 0, zc, -Math.PI / 2, 0, 0, { tile: 1.6 });
+  batch.geometry(M.ceil, new THREE.PlaneGeometry(W, D, cells(30), cells(36)), 0, Hc, zc, Math.PI / 2, 0, 0, { tile: 0.61 });
   const t = 0.2;
   const winHoles = WIN.zs.map((z) => ({ a0: z - WIN.w / 2, a1: z + WIN.w / 2, y0: WIN.y0, y1: WIN.y1 }));
   // A software renderer pays for every pixel it lays, hidden or not: there the walls seen only from inside
@@ -194,14 +197,8 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   // ceiling light panels: three pairs and one over the stage
-  for (const x of [-1.8, 1.8]) for (const z of [-2.4, 0.6, 3.0]) batch.plane(M.panel, 0.58, 1.18, x, Hc - 0.005, z, Math.PI / 2, 0, 0, { unit: true, receive: false });
-  batch.plane(M.panel, 0.58, 1.18, 0, Hc - 0.005, -4.3, Math.PI / 2, 0, Math.PI / 2, { unit: true, receive: false });
-  if (soft) {
-    for (const [x, z] of [[-1.8, -2.4], [-1.8, 0.6], [-1.8, 3.0], [1.8, -2.4], [1.8, 0.6], [1.8, 3.0], [0, -4.3]]) {
-      batch.plane(M.glow, 2.4, 2.8, x, Hc - 0.008, z, Math.PI / 2, 0, 0, { unit: true, receive: false });
-    }
-    for (const z of WIN.zs) batch.geometry(M.sunPatch, sunPatch(THREE, z), 0, 0, 0, 0, 0, 0, { unit: true, receive: false });
-  }
+  for (const [x, z, turned] of PANELS) batch.plane(M.panel, 0.58, 1.18, x, Hc - 0.005, z, Math.PI / 2, 0, turned ? Math.PI / 2 : 0, { unit: true, receive: false });
+  if (soft) for (const z of WIN.zs) batch.geometry(M.sunPatch, sunPatch(THREE, z), 0, 0, 0, 0, 0, 0, { unit: true, receive: false });
 
   // wainscot: panel, chair rail, stiles every 0.9 m, base board, on all four walls (not across the door)
   const wains = (along, fixed, a0, a1, inward) => {
@@ -220,13 +217,16 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   wains('x', ROOM.z0, ROOM.x0, ROOM.x1, 1);
   wains('x', ROOM.z1, ROOM.x0, ROOM.x1, -1);
 
-  // dark seams along the top of every wall, along the floor's edges and up every corner
-  const seam = (w, x, y, z, rx, ry, rz) => batch.plane(M.seam, w, 0.35, x, y, z, rx, ry, rz, { unit: true, receive: false });
-  const zc = (ROOM.z0 + ROOM.z1) / 2;
+  // dark seams along the top of every wall, along the floor's edges (painted into the floor on a software
+  // renderer) and up every corner
+  const seam = (w, x, y, z, rx, ry, rz) => batch.plane(M.seam, w, SEAM.width, x, y, z, rx, ry, rz, { unit: true, receive: false });
+  const mid = SEAM.width / 2;
   for (const [len, x, z, ry] of [[W, 0, ROOM.z0 + 0.005, 0], [W, 0, ROOM.z1 - 0.005, Math.PI],
-    [D, ROOM.x0 + 0.005, zc, Math.PI / 2], [D, ROOM.x1 - 0.005, zc, -Math.PI / 2]]) seam(len, x, Hc - 0.175, z, 0, ry, 0);
-  for (const [len, x, z, rz] of [[W, 0, ROOM.z0 + 0.175, 0], [W, 0, ROOM.z1 - 0.175, Math.PI],
-    [D, ROOM.x0 + 0.175, zc, Math.PI / 2], [D, ROOM.x1 - 0.175, zc, -Math.PI / 2]]) seam(len, x, 0.003, z, -Math.PI / 2, 0, rz);
+    [D, ROOM.x0 + 0.005, zc, Math.PI / 2], [D, ROOM.x1 - 0.005, zc, -Math.PI / 2]]) seam(len, x, Hc - mid, z, 0, ry, 0);
+  if (!soft) {
+    for (const [len, x, z, rz] of [[W, 0, ROOM.z0 + mid, 0], [W, 0, ROOM.z1 - mid, Math.PI],
+      [D, ROOM.x0 + mid, zc, Math.PI / 2], [D, ROOM.x1 - mid, zc, -Math.PI / 2]]) seam(len, x, 0.003, z, -Math.PI / 2, 0, rz);
+  }
   for (const x of [ROOM.x0, ROOM.x1]) for (const z of [ROOM.z0, ROOM.z1]) {
     const rz = (x < 0 ? 1 : -1) * (z < 0 ? 1 : -1) * Math.PI / 2;
     batch.plane(M.seam, Hc, 0.3, x + (x < 0 ? 0.15 : -0.15), Hc / 2, z + (z < 0 ? 0.006 : -0.006), 0, z < 0 ? 0 : Math.PI, rz, { unit: true, receive: false });
@@ -301,7 +301,7 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     batch.box(M.wood, w, 0.04, d, cx, TABLE_H - 0.02, cz, 0, { tile: 1.6, cast: true });
     if (d > w) batch.box(M.wood, 0.02, 0.5, d - 0.04, x0 < 0 ? x1 - 0.03 : x0 + 0.03, TABLE_H - 0.3, cz, 0, { tile: 1.6, cast: true });
     else batch.box(M.wood, w - 0.04, 0.5, 0.02, cx, TABLE_H - 0.3, z0 + 0.03, 0, { tile: 1.6, cast: true });
-    batch.plane(M.soft, w + 0.5, d + 0.5, cx, 0.004, cz, -Math.PI / 2, 0, 0, { unit: true, receive: false });
+    if (!soft) batch.plane(M.soft, w + TABLE_SHADOW_MARGIN, d + TABLE_SHADOW_MARGIN, cx, 0.004, cz, -Math.PI / 2, 0, 0, { unit: true, receive: false });
   }
   for (const b of BENCHES) {
     const w = b.along === 'x' ? b.len : 0.36, d = b.along === 'z' ? b.len : 0.36;
@@ -314,7 +314,7 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   const walls = batch.build(scene);
-  bakeLight(THREE, renderer, scene, walls.filter((m) => m.material.isMeshLambertMaterial));
+  bakeLight(THREE, renderer, scene, walls.filter((m) => m.material.isMeshLambertMaterial), paintedShade);
   return {
     door,
     walls,

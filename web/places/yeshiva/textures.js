@@ -2,12 +2,15 @@
 // version query) and each picture drawn on a canvas is made once per visit per option set, and all are
 // released at close.
 
-export function makeTextureCache(THREE, version, anisotropy = 4, dir = 'assets/yeshiva') {
+// minFilter, when given, is how every picture is read when drawn smaller (a software renderer reads one
+// mipmap level instead of blending two, about a seventh off its frame).
+export function makeTextureCache(THREE, version, anisotropy = 4, dir = 'assets/yeshiva', minFilter = undefined) {
   const cache = new Map();
   const loader = new THREE.TextureLoader();
   const finish = (t, o) => {
     t.colorSpace = o.linear ? THREE.NoColorSpace : THREE.SRGBColorSpace;
     t.anisotropy = anisotropy;
+    if (minFilter !== undefined) t.minFilter = minFilter;
     if (o.repeat) t.wrapS = t.wrapT = THREE.RepeatWrapping;
     return t;
   };
