@@ -39,9 +39,9 @@ export function paintLight(THREE, meshes, lamps) {
   }
 }
 
-// Folds every plain merged mesh (no picture, one-sided, opaque) into one: its material's colour goes into
-// its vertex colours, so the whole plain part of the scene is a single draw (a software renderer pays for
-// each draw).
+// Folds every plain merged mesh (no picture, one-sided, opaque) into one, in the order given (the order its
+// triangles are drawn in): its material's colour goes into its vertex colours, so the whole plain part of the
+// scene is a single draw (a software renderer pays for each draw).
 export function foldPlain(THREE, meshes, parent) {
   const plain = meshes.filter((m) => m.material.isMeshBasicMaterial && m.material.vertexColors && !m.material.map
     && m.material.side === THREE.FrontSide && !m.material.transparent);

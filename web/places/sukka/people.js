@@ -5,6 +5,7 @@
 // Each frame everyone turns a little toward the camera; the singers sway on the song's beat and loudness.
 import { SUKKA, seating } from './layout.js';
 import { storedColours, withoutOutputStep } from './stored.js';
+import { bakedMesh } from './baked.js';
 
 const F = SUKKA.floor;
 const TURN_MAX = 0.95;
@@ -37,22 +38,15 @@ function card(THREE, map, repeat, stored) {
 }
 
 // An idle child's legs: thighs from the seat toward the table, shins down, shoes; the baby's point forward.
+// One mesh of boxes with their colours (one draw for the pair).
 function legs(THREE, colour, shoes, seat, flat) {
-  const g = new THREE.Group();
-  const mat = new THREE.MeshBasicMaterial({ color: colour });
-  const shoeMat = new THREE.MeshBasicMaterial({ color: shoes || colour });
+  const boxes = [];
   for (const dz of [-0.05, 0.05]) {
-    const thigh = new THREE.Mesh(new THREE.BoxGeometry(0.24, 0.08, 0.08), mat);
-    thigh.position.set(0.1, seat + 0.04, dz);
-    g.add(thigh);
-    if (flat) continue;
-    const shin = new THREE.Mesh(new THREE.BoxGeometry(0.07, 0.22, 0.07), mat);
-    shin.position.set(0.22, seat - 0.08, dz);
-    const shoe = new THREE.Mesh(new THREE.BoxGeometry(0.12, 0.05, 0.08), shoeMat);
-    shoe.position.set(0.25, seat - 0.2, dz);
-    g.add(shin, shoe);
+    boxes.push([0.1, seat + 0.04, dz, 0.24, 0.08, 0.08, colour]);
+    if (!flat) boxes.push([0.22, seat - 0.08, dz, 0.07, 0.22, 0.07, colour], [0.25, seat - 0.2, dz, 0.12, 0.05, 0.08, shoes || colour]);
   }
-  return g;
+  const places = boxes.map(([x, y, z, w, h, d]) => ({ position: new THREE.Vector3(x, y, z), quaternion: new THREE.Quaternion(), scale: new THREE.Vector3(w, h, d) }));
+  return bakedMesh(THREE, new THREE.BoxGeometry(1, 1, 1), new THREE.MeshBasicMaterial(), places, boxes.map((b) => b[6]));
 }
 
 // meta: the manifest's people record (ratio, head, look); stored: see card. Returns { list, update(dt, t, cam, song) }.
@@ -80,6 +74,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
       inner.add(c);
       const l = legs(THREE, s.legs, s.shoes, seat, s.side === 'floor');
       l.rotation.y = -Math.PI / 2; // legs reach out in front of the picture
+      l.updateMatrix();
       inner.add(l);
       rest = 0.6 * (s.dir || 1);
     } else {

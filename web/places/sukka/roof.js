@@ -101,7 +101,8 @@ function build(st, version) {
   buildTable(THREE, scene, batch, st.M);
   const statics = batch.build(scene);
   paintLight(THREE, statics, st.lamps.chandeliers);
-  foldPlain(THREE, statics, scene);
+  foldPlain(THREE, [...statics].reverse(), scene); // built from the outside in, folded from the inside out
+  drawInsideOut(scene, st.M);
   // the camera looks over the skylight's cage, not through its bars
   const c = ROOF.cage;
   st.cageBox = new THREE.Mesh(new THREE.BoxGeometry(c.x1 - c.x0, c.h, c.z1 - c.z0), new THREE.MeshBasicMaterial({ visible: false }));
@@ -128,7 +129,7 @@ function build(st, version) {
   const ctx = st.opts.audioCtx || null;
   st.ctx = ctx;
   const len = TABLE_LEN;
-  st.song = makeSong(ctx, st.opts.out, `assets/sukka/vesamachta.mp3?v=${version}`, [TABLE.x, 1.3, TABLE.head + 0.42 * len], !!st.opts.muted);
+  st.song = makeSong(ctx, st.opts.out, `assets/sukka/vesamachta.mp3?v=${version}`, [TABLE.x, 1.3, TABLE.head + 0.42 * len], !!st.opts.muted, !!st.renderer.software);
   const wake = () => {
     if (ctx && ctx.state === 'suspended') ctx.resume().then(() => st.tap.show(false), () => {});
   };
@@ -157,6 +158,15 @@ function plainFilters(scene) {
       if (t.image && t.version > 0) t.needsUpdate = true;
     }
   });
+}
+
+// The pictured statics drawn after the plain ones (the table, chairs, frames and beams in one draw), from
+// the inside out: what hangs on the walls, the rug, the floor, the walls, the roof covering, then the roof
+// outside. The nearer pieces of the usual view then hide what lies behind them before it is shaded.
+const INSIDE_OUT = ['framed', 'board', 'rug', 'oak', 'linen', 'mat', 'pavers', 'stucco'];
+function drawInsideOut(scene, M) {
+  const order = new Map(INSIDE_OUT.map((name, i) => [M[name], 1 + i]));
+  for (const o of scene.children) if (order.has(o.material)) o.renderOrder = order.get(o.material);
 }
 
 const floorAt = (x, z) => (insideSukka(x, z) ? SUKKA.floor : 0);

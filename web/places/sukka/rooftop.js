@@ -32,6 +32,7 @@ function barsMesh(THREE, bars, mat) {
   const twoSided = mat.clone();
   twoSided.side = THREE.DoubleSide;
   group.add(bakedMesh(THREE, crossedQuads(THREE), twoSided, upright.map(place)), bakedMesh(THREE, new THREE.BoxGeometry(1, 1, 1), mat, lying.map(place)));
+  for (const m of group.children) m.renderOrder = 9; // after the sukkah and the roof, before the city round it
   return group;
 }
 
