@@ -1,14 +1,20 @@
 // The host scenes while a place is open: a dark fill (and, for some, a loading caption) seen only until
 // the place's overlay covers the window, and the controller exit for the places that have one.
-import { VW, VH, ctx } from '../core/canvas.js';
+import { VW, VH, W, H, ctx } from '../core/canvas.js';
 import { txt } from '../render/drawers.js';
 import { PLACES } from './table.js';
 import { closePlace } from './host.js';
 import { lrExit } from './lr-exit.js';
 
 function placeScene(name, row) {
+  // The fill is drawn once per visit and again after a resize (which clears the canvas): a canvas left as it
+  // is costs nothing to show, one drawn every frame is copied to the screen every frame, under the place.
+  let drawnAt = null;
   const s = {
+    enter() { drawnAt = null; },
     draw() {
+      if (drawnAt === `${W}x${H}`) return;
+      drawnAt = `${W}x${H}`;
       ctx.fillStyle = row.fill;
       ctx.fillRect(0, 0, VW, VH);
       if (!row.caption) return;
