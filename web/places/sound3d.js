@@ -74,5 +74,6 @@ export function tapLayer(overlay, yi, en, onTap) {
   el.children[2].textContent = en;
   el.addEventListener('pointerdown', (e) => { e.stopPropagation(); onTap(); });
   overlay.appendChild(el);
-  return { el, show(on) { el.style.display = on ? 'flex' : 'none'; } };
+  // (written only on a change: the places call show every frame)
+  return { el, show(on) { const d = on ? 'flex' : 'none'; if (el.style.display !== d) el.style.display = d; } };
 }

@@ -12,7 +12,7 @@ export function subtitleAt(subs, p) {
 // ctx may be missing (a silent room). Returns { start(), setSubs(list), update(near, subsOn) → loudness, stop() }.
 export function makeLesson(ctx, out, version, line) {
   let subs = [];
-  const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: 0 };
+  const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: '' };
   if (ctx) {
     fetch(`assets/yeshiva/shiur.mp3?v=${version}`)
       .then((r) => { if (!r.ok) throw new Error(`shiur.mp3: ${r.status}`); return r.arrayBuffer(); })
@@ -61,7 +61,12 @@ export function makeLesson(ctx, out, version, line) {
         const s = subtitleAt(subs, p);
         if (s) text = s.yi;
       }
-      if (text) { line.textContent = text; line.style.opacity = '1'; } else line.style.opacity = '0';
+      // the line's element is written only when what it shows changes (a write is a restyle and a repaint)
+      if (text !== st.shown) {
+        if (text) line.textContent = text;
+        line.style.opacity = text ? '1' : '0';
+        st.shown = text;
+      }
       return st.loud;
     },
     stop() {
