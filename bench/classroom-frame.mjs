@@ -24,10 +24,12 @@ try {
     return s && s.boys && !s.auto;
   }, null, { timeout: 600000, polling: 500 });
   const room = median(await frameIntervals(page, FRAMES));
+  const ratio = await page.evaluate(() => window.placeModule.classState().renderer.getPixelRatio());
   await context.close();
 
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
   console.log(`classroom median frame ${room.toFixed(2)} ms; empty three.js scene ${empty.toFixed(2)} ms; ratio ${(room / empty).toFixed(2)}`);
+  console.log(`classroom pixel ratio at the end ${ratio} (its frame watch lowers it once on a slow machine)`);
   console.log(`classroom / 60 Hz budget ${(room / BUDGET).toFixed(2)} (target below 1: median under ${BUDGET.toFixed(1)} ms)`);
 } finally {
   await browser.close();

@@ -76,11 +76,41 @@ function irradiance(THREE, scene) {
   };
 }
 
+// The meshes in one mesh (positions in the first one's parent's frame; colours and picture coordinates
+// kept, normals dropped: an unlit material has no use for them), put where the first one was.
+function mergeMeshes(THREE, list) {
+  const parent = list[0].parent, toParent = new THREE.Matrix4();
+  parent.updateMatrixWorld();
+  const inv = parent.matrixWorld.clone().invert();
+  const parts = list.map((mesh) => {
+    const g = mesh.geometry.index ? mesh.geometry.toNonIndexed() : mesh.geometry.clone();
+    g.applyMatrix4(toParent.multiplyMatrices(inv, mesh.matrixWorld));
+    return g;
+  });
+  const names = ['position', 'color', 'uv'].filter((a) => parts.every((g) => g.attributes[a]));
+  const geo = new THREE.BufferGeometry();
+  for (const a of names) {
+    const size = parts[0].attributes[a].itemSize;
+    const arr = new Float32Array(parts.reduce((n, g) => n + g.attributes[a].count * size, 0));
+    let at = 0;
+    for (const g of parts) { arr.set(g.attributes[a].array, at); at += g.attributes[a].array.length; }
+    geo.setAttribute(a, new THREE.BufferAttribute(arr, size));
+  }
+  geo.computeBoundingSphere();
+  const mesh = new THREE.Mesh(geo, list[0].material);
+  mesh.matrixAutoUpdate = false;
+  parent.add(mesh);
+  for (const m of list) { m.removeFromParent(); m.geometry.dispose(); }
+  for (const g of parts) g.dispose();
+  return mesh;
+}
+
 // On a software renderer: the meshes given (still, each with one diffuse MeshLambertMaterial, an emissive
 // picture only if it is the material's own picture) get their light laid into vertex colours and an unlit
-// material that draws in stored values. shade(colour, p, n), when given, may change a vertex's stored colour
+// material that draws in stored values; then those whose new materials differ in nothing but colour are
+// drawn as one (each draw has a price of its own there). shade(colour, p, n), when given, may change a vertex's stored colour
 // [r, g, b] in place from its world position p and normal n (painted-in shadow or glow, which a see-through
-// picture would lay on in stored values too). Returns the meshes.
+// picture would lay on in stored values too). Returns the meshes now drawn.
 export function bakeLight(THREE, renderer, scene, meshes, shade) {
   if (!renderer.software) return meshes;
   const irr = irradiance(THREE, scene);
@@ -115,5 +145,12 @@ export function bakeLight(THREE, renderer, scene, meshes, shade) {
     }
     mesh.material = made.get(m);
   }
-  return meshes;
+  const alike = new Map();
+  for (const mesh of meshes) {
+    const m = mesh.material;
+    const key = [m.map ? m.map.uuid : '', m.transparent, m.opacity, m.alphaTest, m.side, m.depthWrite].join('|');
+    if (!alike.has(key)) alike.set(key, []);
+    alike.get(key).push(mesh);
+  }
+  return [...alike.values()].map((list) => (list.length > 1 ? mergeMeshes(THREE, list) : list[0]));
 }

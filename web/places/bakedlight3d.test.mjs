@@ -67,3 +67,22 @@ test('unlit materials draw in stored colours once; vertex colours and materials 
   assert.equal(painted.userData.coloursInShader, undefined);
   assert.equal(own.onBeforeCompile, ownPatch);
 });
+
+test('baked meshes that differ only in colour are drawn as one, in place; others stay apart', () => {
+  const f = litBox();
+  const red = new THREE.Mesh(new THREE.BoxGeometry(1, 1, 1), new THREE.MeshLambertMaterial({ map: f.map, color: '#ff0000' }));
+  red.position.set(5, 0.5, 0);
+  const other = new THREE.Mesh(new THREE.BoxGeometry(1, 1, 1), new THREE.MeshLambertMaterial({ map: new THREE.Texture() }));
+  f.scene.add(red, other);
+  const drawn = bakeLight(THREE, soft, f.scene, [f.box, red, other]);
+  assert.equal(drawn.length, 2);
+  const [both] = drawn.filter((m) => m !== other);
+  assert.equal(both.parent, f.scene);
+  assert.ok(!f.box.parent && !red.parent, 'the parts are gone from the scene');
+  const P = both.geometry.attributes.position, C = both.geometry.attributes.color;
+  assert.equal(P.count, 72);
+  both.geometry.computeBoundingBox();
+  assert.deepEqual(both.geometry.boundingBox.max.toArray(), [5.5, 1, 0.5], 'in world positions');
+  const last = P.count - 1;
+  assert.ok(C.getX(last) > 0 && C.getY(last) < C.getX(last) && C.getY(0) === C.getX(0), 'each part keeps its colour');
+});

@@ -313,11 +313,9 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     }
   }
 
-  const walls = batch.build(scene);
-  bakeLight(THREE, renderer, scene, walls.filter((m) => m.material.isMeshLambertMaterial), paintedShade);
+  bakeLight(THREE, renderer, scene, batch.build(scene).filter((m) => m.material.isMeshLambertMaterial), paintedShade);
   return {
     door,
-    walls,
     view,
     // The clock's hands follow the computer's local time (redrawn every 0.5 s by the caller).
     tickClock() {
