@@ -1,6 +1,6 @@
 // The city round the roof: the two skyline half-panoramas on an open cylinder of radius 150 m centred on
 // the roof, with the horizon at eye height (0.69 of the way down each picture), the picture's own aspect
-// keeping the buildings true; the plain sky above is the scene's background colour and a dark ground disc
+// keeping the buildings true; the plain sky above is the scene's background colour (SKY) and a dark ground disc
 // lies below. All unlit, writing no depth, and drawn after the rest of the solid scene so that only the
 // pixels nothing covers are shaded. Also the neighbours' roofs on both sides.
 import { ROOF, EYE } from './layout.js';
@@ -8,8 +8,12 @@ import { ROOF, EYE } from './layout.js';
 const R = 150;
 const ASPECT = 2048 / 768; // each half's width / height
 
+// The plain sky's colour (the scene's background), that of the pictures' top edge; and the sky the roof
+// covering's gaps show from inside the sukkah (the pictures' sky a little above the roofs), for when the
+// city is left undrawn there.
+export const SKY = '#6494c6', SKY_THROUGH_ROOF = '#a6b6ca';
+
 export function buildCity(THREE, scene, tex, batch, M) {
-  scene.background = new THREE.Color('#6494c6');
   const cx = (ROOF.x0 + ROOF.x1) / 2;
   const height = (Math.PI * R) / ASPECT; // half the circumference over the picture's aspect
   const y0 = EYE - 0.31 * height;

@@ -16,7 +16,8 @@ import { makeTextureCache } from '../yeshiva/textures.js';
 import { ROOF, SUKKA, TABLE, TABLE_LEN, BIGCOIN, EYE, BLOCKERS, insideSukka } from './layout.js';
 import { makeMaterials } from './materials.js';
 import { storedColours, drawStored } from './stored.js';
-import { buildCity } from './city.js';
+import { buildCity, SKY, SKY_THROUGH_ROOF } from './city.js';
+import { makeOutsideView } from './view.js';
 import { buildRooftop } from './rooftop.js';
 import { buildBooth } from './booth.js';
 import { buildTable } from './table.js';
@@ -94,15 +95,23 @@ function build(st, version) {
   sun.position.set(TABLE.x, 0, -4.9).addScaledVector(new THREE.Vector3(...SUN_DIR), 40);
   sun.target.position.set(TABLE.x, 0, -4.9);
   scene.add(sun, sun.target);
-  const batch = makeBatch(THREE);
-  buildCity(THREE, scene, st.tex, batch, st.M);
-  buildRooftop(THREE, scene, batch, st.M);
-  st.lamps = buildBooth(THREE, batch, st.M);
-  buildTable(THREE, scene, batch, st.M);
-  const statics = batch.build(scene);
-  paintLight(THREE, statics, st.lamps.chandeliers);
-  foldPlain(THREE, [...statics].reverse(), scene); // built from the outside in, folded from the inside out
+  // the roof round the sukkah and the city in a group of their own, left undrawn when the walls hide them
+  st.outside = new THREE.Group();
+  scene.add(st.outside);
+  st.skies = [new THREE.Color(SKY_THROUGH_ROOF), new THREE.Color(SKY)];
+  scene.background = st.skies[1];
+  const outBatch = makeBatch(THREE), inBatch = makeBatch(THREE);
+  buildCity(THREE, st.outside, st.tex, outBatch, st.M);
+  buildRooftop(THREE, st.outside, outBatch, st.M);
+  st.lamps = buildBooth(THREE, inBatch, st.M);
+  buildTable(THREE, scene, inBatch, st.M);
+  for (const [batch, parent] of [[inBatch, scene], [outBatch, st.outside]]) {
+    const statics = batch.build(parent);
+    paintLight(THREE, statics, st.lamps.chandeliers);
+    foldPlain(THREE, [...statics].reverse(), parent); // built from the outside in, folded from the inside out
+  }
   drawInsideOut(scene, st.M);
+  st.seesOutside = makeOutsideView(THREE);
   // the camera looks over the skylight's cage, not through its bars
   const c = ROOF.cage;
   st.cageBox = new THREE.Mesh(new THREE.BoxGeometry(c.x1 - c.x0, c.h, c.z1 - c.z0), new THREE.MeshBasicMaterial({ visible: false }));
@@ -166,7 +175,7 @@ function plainFilters(scene) {
 const INSIDE_OUT = ['framed', 'board', 'rug', 'oak', 'linen', 'mat', 'pavers', 'stucco'];
 function drawInsideOut(scene, M) {
   const order = new Map(INSIDE_OUT.map((name, i) => [M[name], 1 + i]));
-  for (const o of scene.children) if (order.has(o.material)) o.renderOrder = order.get(o.material);
+  scene.traverse((o) => { if (order.has(o.material)) o.renderOrder = order.get(o.material); });
 }
 
 const floorAt = (x, z) => (insideSukka(x, z) ? SUKKA.floor : 0);
@@ -228,6 +237,9 @@ function step(st, dt) {
   if (st.people) st.people.update(dt, st.t, cam, st.song);
   if (st.hangings) st.hangings.update(st.t);
   st.fit();
+  cam.updateMatrixWorld();
+  st.outside.visible = st.seesOutside(cam);
+  st.scene.background = st.skies[st.outside.visible ? 1 : 0];
   st.renderer.render(st.scene, cam);
   st.frames++;
 }
