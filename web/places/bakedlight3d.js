@@ -27,6 +27,12 @@ function drawStored(THREE, m) {
   m.needsUpdate = true;
 }
 
+// On a software renderer, material m (unlit, its colours, vertex colours included, given as stored values)
+// draws in stored values.
+export function drawStoredColours(THREE, renderer, m) {
+  if (renderer.software) drawStored(THREE, m);
+}
+
 // On a software renderer, every unlit material under root (MeshBasicMaterial without vertex colours or a
 // shader patch of its own) draws in stored values, its colour turned to a stored one. Call it again after
 // adding to the scene, before decodeColoursInShader; what is done already is skipped.

@@ -6,6 +6,7 @@ import { litMaterial } from '../room3d.js';
 import { bakeLight } from '../bakedlight3d.js';
 import { SPOTS, SEATING, READER, TINTS, TABLE_H, BENCH_H, RUVER_AT, RUVER } from './layout.js';
 import { drawSoftShadow } from './pictures.js';
+import { makeCards } from './cards.js';
 
 const FACING = { left: Math.PI / 2, back: Math.PI, right: -Math.PI / 2 }; // the card's angle in each row
 const INWARD = { left: [1, 0], back: [0, -1], right: [-1, 0] };         // from a spot toward its table
@@ -27,10 +28,6 @@ export function cardPose(fig, row, x, z) {
   return { a, mirror: mirrorFor(fig.gaze, a, x, z) };
 }
 
-function cardMaterial(THREE, map, tint) {
-  return new THREE.MeshBasicMaterial({ map, color: tint, alphaTest: 0.5, side: THREE.DoubleSide, toneMapped: false });
-}
-
 // Builds the boys; returns { people, update(t) }.
 export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
   const byImg = new Map(figs.map((f) => [f.img, f]));
@@ -43,21 +40,11 @@ export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
       polygonOffset: true, polygonOffsetFactor: -2, polygonOffsetUnits: -2 }),
   };
   const people = [];
-  const geo = new THREE.PlaneGeometry(1, 1);
-  geo.translate(0, 0.5, 0);
-
+  const cards = makeCards(THREE, renderer, tex);
   const addCard = (fig, x, y, z, a, mirror, tint, scale, standing) => {
-    const map = tex.file(`${fig.img}.webp`);
-    const mat = cardMaterial(THREE, map, tint);
-    const mesh = new THREE.Mesh(geo, mat);
     const h = fig.h * scale;
-    mesh.scale.set(h * fig.ar * (mirror ? -1 : 1), h, 1);
-    mesh.position.set(x, y, z);
-    mesh.rotation.set(0, a, 0, 'YXZ');
-    mesh.castShadow = true;
-    mesh.customDepthMaterial = new THREE.MeshDepthMaterial({ map, alphaTest: 0.5, depthPacking: THREE.RGBADepthPacking, side: THREE.DoubleSide });
-    scene.add(mesh);
-    people.push({ mesh, h, sleep: !!fig.sleep, write: !!fig.write, standing, phase: rng() * 6.28, baseY: y });
+    const card = cards.add({ img: fig.img, x, y, z, a, mirror, tint, w: h * fig.ar, h });
+    people.push({ card, h, sleep: !!fig.sleep, write: !!fig.write, standing, phase: rng() * 6.28 });
   };
 
   SEATING.forEach((img, i) => {
@@ -112,18 +99,20 @@ export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
     batch.plane(M.soft, 0.7, 0.45, READER.x, 0.004, READER.z, -Math.PI / 2, 0, 0, { unit: true, receive: false });
   }
   bakeLight(THREE, renderer, scene, batch.build(scene).filter((m) => m.material.isMeshLambertMaterial));
+  const ready = cards.build(scene);
 
   return {
     people,
+    ready,
     // Breathing, a slow sway, and the writers' small fast jitter.
     update(t) {
       for (const p of people) {
         const breathe = p.sleep ? 1 + Math.sin(1.6 * t + p.phase) * 0.018 : 1 + Math.sin(2.3 * t + p.phase) * 0.006;
-        p.mesh.scale.y = p.h * breathe;
         let roll = Math.sin(0.7 * t + p.phase) * (p.standing ? 0.012 : 0.006);
         if (p.write) roll += Math.sin(7 * t + p.phase) * 0.003;
-        p.mesh.rotation.z = roll;
+        cards.pose(p.card, p.h * breathe, roll);
       }
+      cards.commit();
     },
   };
 }

@@ -32,6 +32,15 @@ export function makeTextureCache(THREE, version, anisotropy = 4, dir = 'assets/y
       }
       return cache.get(key);
     },
+    // A picture file itself, once loaded (for pictures put together on a canvas); not kept.
+    picture(name) {
+      return new THREE.ImageLoader().loadAsync(`${dir}/${name}?v=${version}`);
+    },
+    // A texture made elsewhere, given this cache's settings (o as for file) and released with the rest.
+    adopt(t, o = {}) {
+      cache.set(`adopted|${t.uuid}`, finish(t, o));
+      return t;
+    },
     clear() {
       for (const t of cache.values()) { try { t.dispose(); } catch (e) { console.error(e); } }
       cache.clear();
