@@ -6,6 +6,7 @@
 import { SUKKA, seating } from './layout.js';
 import { storedColours, withoutOutputStep } from './stored.js';
 import { bakedMesh } from './baked.js';
+import { fitCard } from './cardfit.js';
 
 const F = SUKKA.floor;
 const TURN_MAX = 0.95;
@@ -80,13 +81,14 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
     } else {
       const w = s.h * m.ratio;
       const c = card(THREE, tex.file(`people/${s.id}.webp`), 0, stored);
+      c.userData.fit = true; // cut down to the figure once its picture has come
       const mirror = s.side === 'women' && !s.lookLeft ? -1 : 1;
       c.scale.set(w * mirror, s.h, 1);
       c.position.set((0.5 - m.head) * w * mirror, s.lift || 0, 0);
       inner.add(c);
     }
     scene.add(group);
-    list.push({ s, group, inner, rest, turn: 0, phase: (list.length * 2.39) % (Math.PI * 2) });
+    list.push({ s, group, inner, card: inner.children[0], rest, turn: 0, phase: (list.length * 2.39) % (Math.PI * 2) });
   }
 
   return {
@@ -95,7 +97,11 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
     update(dt, t, cam, song) {
       const k = Math.min(1, dt * 6);
       for (const p of list) {
-        const g = p.group;
+        const g = p.group, c = p.card;
+        if (c.userData.fit && c.material.map.image) {
+          c.userData.fit = false;
+          fitCard(THREE, c, c.material.map.image);
+        }
         const toCam = Math.atan2(cam.position.x - g.position.x, cam.position.z - g.position.z);
         const want = Math.max(-TURN_MAX, Math.min(TURN_MAX, wrap(toCam - p.rest)));
         p.turn += (want - p.turn) * k;
