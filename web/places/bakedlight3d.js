@@ -83,16 +83,14 @@ function irradiance(THREE, scene) {
 }
 
 // The meshes in one mesh (positions in the first one's parent's frame; colours and picture coordinates
-// kept, normals dropped: an unlit material has no use for them), put where the first one was.
+// kept, normals dropped: an unlit material has no use for them), put where the first one was. The result is
+// indexed, so a part that shares its corners between triangles (a finely divided floor) keeps them shared
+// and each corner is worked out once.
 function mergeMeshes(THREE, list) {
   const parent = list[0].parent, toParent = new THREE.Matrix4();
   parent.updateMatrixWorld();
   const inv = parent.matrixWorld.clone().invert();
-  const parts = list.map((mesh) => {
-    const g = mesh.geometry.index ? mesh.geometry.toNonIndexed() : mesh.geometry.clone();
-    g.applyMatrix4(toParent.multiplyMatrices(inv, mesh.matrixWorld));
-    return g;
-  });
+  const parts = list.map((mesh) => mesh.geometry.clone().applyMatrix4(toParent.multiplyMatrices(inv, mesh.matrixWorld)));
   const names = ['position', 'color', 'uv'].filter((a) => parts.every((g) => g.attributes[a]));
   const geo = new THREE.BufferGeometry();
   for (const a of names) {
@@ -102,6 +100,15 @@ function mergeMeshes(THREE, list) {
     for (const g of parts) { arr.set(g.attributes[a].array, at); at += g.attributes[a].array.length; }
     geo.setAttribute(a, new THREE.BufferAttribute(arr, size));
   }
+  const index = [];
+  let base = 0;
+  for (const g of parts) {
+    const n = g.attributes.position.count;
+    if (g.index) for (const i of g.index.array) index.push(base + i);
+    else for (let i = 0; i < n; i++) index.push(base + i);
+    base += n;
+  }
+  geo.setIndex(index);
   geo.computeBoundingSphere();
   const mesh = new THREE.Mesh(geo, list[0].material);
   mesh.matrixAutoUpdate = false;

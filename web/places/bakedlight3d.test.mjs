@@ -80,7 +80,8 @@ test('baked meshes that differ only in colour are drawn as one, in place; others
   assert.equal(both.parent, f.scene);
   assert.ok(!f.box.parent && !red.parent, 'the parts are gone from the scene');
   const P = both.geometry.attributes.position, C = both.geometry.attributes.color;
-  assert.equal(P.count, 72);
+  assert.equal(P.count, 48, 'corners shared within a part stay shared');
+  assert.equal(both.geometry.index.count, 72);
   both.geometry.computeBoundingBox();
   assert.deepEqual(both.geometry.boundingBox.max.toArray(), [5.5, 1, 0.5], 'in world positions');
   const last = P.count - 1;

@@ -81,6 +81,35 @@ function wallWithHoles(batch, mat, along, fixed, a0, a1, holes, thick, cast, bas
   piece(at, a1, 0, Hc);
 }
 
+// Grid lines from a to b: at both ends, a seam's width in from each, and evenly about `step` apart between.
+function gridLines(a, b, step) {
+  const in0 = a + SEAM.width, in1 = b - SEAM.width, n = Math.max(1, Math.round((in1 - in0) / step));
+  return [a, ...Array.from({ length: n + 1 }, (_, i) => in0 + (in1 - in0) * i / n), b];
+}
+
+// The room's floor (up = 1) or ceiling (up = −1) at height y as a grid of cells about 0.4 m wide, its
+// corners shared (for light and shade laid into them), the picture repeating every `tile` metres.
+function gridPlane(THREE, mat, y, tile, up) {
+  const xs = gridLines(ROOM.x0, ROOM.x1, 0.4), zs = gridLines(ROOM.z0, ROOM.z1, 0.4);
+  const pos = [], uv = [], index = [];
+  for (const z of zs) for (const x of xs) { pos.push(x, y, z); uv.push(x / tile, z / tile); }
+  const row = xs.length;
+  for (let j = 0; j + 1 < zs.length; j++) {
+    for (let i = 0; i + 1 < row; i++) {
+      const a = j * row + i, b = a + 1, c = a + row, d = c + 1;
+      if (up > 0) index.push(a, c, b, b, c, d); else index.push(a, b, c, b, d, c);
+    }
+  }
+  const g = new THREE.BufferGeometry();
+  g.setAttribute('position', new THREE.Float32BufferAttribute(pos, 3));
+  g.setAttribute('normal', new THREE.Float32BufferAttribute(Array.from({ length: pos.length / 3 }, () => [0, up, 0]).flat(), 3));
+  g.setAttribute('uv', new THREE.Float32BufferAttribute(uv, 2));
+  g.setIndex(index);
+  const mesh = new THREE.Mesh(g, mat);
+  mesh.matrixAutoUpdate = false;
+  return mesh;
+}
+
 // A box w × h × d centred at (x, y, z), its front (+z before turning by ry about the vertical) a picture
 // `pic` in a frame rim = [across, up] wide: the frame's strips and the picture take the place of the box's
 // own front face, so no pixel there is laid twice. o as for the batch's boxes.
@@ -170,12 +199,15 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
   }
 
   // ---- floor, ceiling, walls ----
-  // (a software renderer gets floor and ceiling finely divided, the tables' shadows, the seams along the floor
+  // (a software renderer gets floor and ceiling divided into cells, the tables' shadows, the seams along the floor
   // and the glow round the ceiling panels laid into their vertices: see painted.js)
-  const cells = (n) => (soft ? n : 1);
   const zc = (ROOM.z0 + ROOM.z1) / 2;
-  batch.geometry(M.floor, new THREE.PlaneGeometry(W, D, cells(30), cells(36)), 0, 0, zc, -Math.PI / 2, 0, 0, { tile: 1.6 });
-  batch.geometry(M.ceil, new THREE.PlaneGeometry(W, D, cells(30), cells(36)), 0, Hc, zc, Math.PI / 2, 0, 0, { tile: 0.61 });
+  const grids = soft ? [gridPlane(THREE, M.floor, 0, 1.6, 1), gridPlane(THREE, M.ceil, Hc, 0.61, -1)] : [];
+  if (soft) scene.add(...grids);
+  else {
+    batch.plane(M.floor, W, D, 0, 0, zc, -Math.PI / 2, 0, 0, { tile: 1.6 });
+    batch.plane(M.ceil, W, D, 0, Hc, zc, Math.PI / 2, 0, 0, { tile: 0.61 });
+  }
   const t = 0.2;
   const winHoles = WIN.zs.map((z) => ({ a0: z - WIN.w / 2, a1: z + WIN.w / 2, y0: WIN.y0, y1: WIN.y1 }));
   // A software renderer pays for every pixel it lays, hidden or not: there the walls seen only from inside
@@ -313,7 +345,7 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     }
   }
 
-  bakeLight(THREE, renderer, scene, batch.build(scene).filter((m) => m.material.isMeshLambertMaterial), paintedShade);
+  bakeLight(THREE, renderer, scene, [...grids, ...batch.build(scene).filter((m) => m.material.isMeshLambertMaterial)], paintedShade);
   return {
     door,
     view,
