@@ -136,14 +136,14 @@ export function viewFitter(renderer, cam) {
   };
 }
 
-// The frame-time watch: an average of frame times (ms); after 90 frames above 40 ms, the pixel ratio drops
-// once: to 1 at most, and on a software renderer to three quarters of what it was.
-export function makeFrameWatch(renderer) {
+// The frame-time watch: an average of frame times (ms); after 90 frames above slowMs (40 unless given), the
+// pixel ratio drops once: to 1 at most, and on a software renderer to three quarters of what it was.
+export function makeFrameWatch(renderer, slowMs = 40) {
   const w = { avg: 16, n: 0, dropped: false };
   w.tick = (ms) => {
     w.avg = 0.95 * w.avg + 0.05 * ms;
     w.n++;
-    if (!w.dropped && w.n > 90 && w.avg > 40) {
+    if (!w.dropped && w.n > 90 && w.avg > slowMs) {
       w.dropped = true;
       const now = renderer.getPixelRatio();
       renderer.setPixelRatio(renderer.software ? now * 0.75 : Math.min(now, 1));

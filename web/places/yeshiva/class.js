@@ -78,7 +78,9 @@ function build(st, version) {
   st.cam = new THREE.PerspectiveCamera(66, 1, 0.05, 60);
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
-  st.watch = makeFrameWatch(st.renderer);
+  // a software renderer that cannot keep up with a 60 Hz display draws fewer pixels (the room is meant to
+  // run at 60 frames a second there too)
+  st.watch = makeFrameWatch(st.renderer, st.renderer.software ? 22 : 40);
   st.tex = st.renderer.software ? makeTextureCache(THREE, version, 1, undefined, THREE.LinearMipmapNearestFilter)
     : makeTextureCache(THREE, version, 4);
   st.room = buildRoom(THREE, st.scene, st.renderer, st.tex, touch);
