@@ -1,6 +1,6 @@
-// A family card's square cut down to its figure: the picture in horizontal bands, each only as wide as its
-// drawn pixels reach (a pixel's margin for the filtering at the edge). About half of a seated picture is
-// empty, and a software renderer shades every pixel of a cut-out before throwing the empty ones away.
+// A family card cut down to its figure: the picture in horizontal bands, each only as wide as its drawn
+// pixels reach (a pixel's margin for the filtering at the edge). About half of a seated picture is empty,
+// and a software renderer shades every pixel of a cut-out before throwing the empty ones away.
 
 const BANDS = 10;
 
@@ -19,29 +19,4 @@ export function figureBands(rgba, w, h, bands = BANDS) {
     if (x1 >= 0) out.push([Math.max(0, x0 - 1), Math.min(w, x1 + 2), Math.max(0, y0 - 1), Math.min(h, y1 + 1)]);
   }
   return out;
-}
-
-// Gives mesh (a card: unit square with its bottom middle at the origin, the whole picture once) the bands
-// of image instead, with the picture where it was.
-export function fitCard(THREE, mesh, image) {
-  const w = image.width, h = image.height;
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  const g = c.getContext('2d', { willReadFrequently: true });
-  g.drawImage(image, 0, 0);
-  const pos = [], uv = [], index = [];
-  for (const [x0, x1, y0, y1] of figureBands(g.getImageData(0, 0, w, h).data, w, h)) {
-    const u0 = x0 / w, u1 = x1 / w, v0 = 1 - y1 / h, v1 = 1 - y0 / h, k = pos.length / 3;
-    for (const [u, v] of [[u0, v0], [u1, v0], [u1, v1], [u0, v1]]) { pos.push(u - 0.5, v, 0); uv.push(u, v); }
-    index.push(k, k + 1, k + 2, k, k + 2, k + 3);
-  }
-  if (!index.length) return;
-  const geo = new THREE.BufferGeometry();
-  geo.setAttribute('position', new THREE.Float32BufferAttribute(pos, 3));
-  geo.setAttribute('uv', new THREE.Float32BufferAttribute(uv, 2));
-  geo.setIndex(index);
-  geo.computeBoundingSphere();
-  mesh.geometry.dispose();
-  mesh.geometry = geo;
 }

@@ -2,37 +2,24 @@
 // the seat and its feet lifted as the person's own are, warm-tinted in front and a dark silhouette from
 // behind; on the women's side the pictures are mirrored to look across at the men (except those drawn
 // looking left). The idle children show the top of their standing picture with legs made of shapes.
-// Each frame everyone turns a little toward the camera; the singers sway on the song's beat and loudness.
+// The seated ones' cards are drawn together in one sheet (cardsheet.js). Each frame everyone turns a little
+// toward the camera; the singers sway on the song's beat and loudness.
 import { SUKKA, seating } from './layout.js';
-import { storedColours, withoutOutputStep } from './stored.js';
 import { bakedMesh } from './baked.js';
-import { fitCard } from './cardfit.js';
+import { makeCardSheet, cardMaterial } from './cardsheet.js';
 
 const F = SUKKA.floor;
 const TURN_MAX = 0.95;
 const wrap = (a) => Math.atan2(Math.sin(a), Math.cos(a));
 
-// One card: a unit plane with its bottom middle at the origin, both sides in one draw: the picture warm-
-// tinted in front, a dark silhouette from behind. stored: the card works in stored values (stored.js).
+// One card of its own (the idle children's, cropped to the top `repeat` of their standing picture): a unit
+// plane with its bottom middle at the origin.
 function card(THREE, map, repeat, stored) {
   const geo = new THREE.PlaneGeometry(1, 1);
   geo.translate(0, 0.5, 0);
-  const mat = new THREE.MeshBasicMaterial({ map, alphaTest: 0.5, side: THREE.DoubleSide });
-  const [front, back] = [[0.953, 0.925, 0.886], [0.227, 0.204, 0.180]].map((c) => new THREE.Color(...c));
-  if (stored) {
-    storedColours(THREE, map);
-    [front, back].forEach((c) => c.convertLinearToSRGB());
-    mat.userData.stored = true;
-  }
-  const vec = (c) => `vec3(${c.r.toFixed(3)}, ${c.g.toFixed(3)}, ${c.b.toFixed(3)})`;
-  mat.onBeforeCompile = (sh) => {
-    sh.fragmentShader = sh.fragmentShader.replace('#include <color_fragment>',
-      `#include <color_fragment>\n  diffuseColor.rgb *= gl_FrontFacing ? ${vec(front)} : ${vec(back)};`);
-    if (stored) sh.fragmentShader = withoutOutputStep(sh.fragmentShader);
-  };
-  mat.customProgramCacheKey = () => `sukka-card${stored ? '-stored' : ''}`;
-  if (repeat) { map.repeat.set(1, repeat); map.offset.set(0, 1 - repeat); }
-  const mesh = new THREE.Mesh(geo, mat);
+  map.repeat.set(1, repeat);
+  map.offset.set(0, 1 - repeat);
+  const mesh = new THREE.Mesh(geo, cardMaterial(THREE, map, stored));
   mesh.renderOrder = -2; // before the table, chairs and walls behind, whose hidden pixels are then skipped
   mesh.userData.person = true;
   return mesh;
@@ -52,7 +39,7 @@ function legs(THREE, colour, shoes, seat, flat) {
 
 // meta: the manifest's people record (ratio, head, look); stored: see card. Returns { list, update(dt, t, cam, song) }.
 export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
-  const list = [];
+  const list = [], seated = [];
   const loader = new THREE.TextureLoader(); // the idle children's standing pictures (released with the scene)
   for (const s of seating()) {
     const m = meta[s.id];
@@ -80,16 +67,18 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
       rest = 0.6 * (s.dir || 1);
     } else {
       const w = s.h * m.ratio;
-      const c = card(THREE, tex.file(`people/${s.id}.webp`), 0, stored);
-      c.userData.fit = true; // cut down to the figure once its picture has come
+      const anchor = new THREE.Object3D(); // where the card stands in the sheet's one draw
       const mirror = s.side === 'women' && !s.lookLeft ? -1 : 1;
-      c.scale.set(w * mirror, s.h, 1);
-      c.position.set((0.5 - m.head) * w * mirror, s.lift || 0, 0);
-      inner.add(c);
+      anchor.scale.set(w * mirror, s.h, 1);
+      anchor.position.set((0.5 - m.head) * w * mirror, s.lift || 0, 0);
+      inner.add(anchor);
+      seated.push({ anchor, file: `people/${s.id}.webp` });
     }
     scene.add(group);
-    list.push({ s, group, inner, card: inner.children[0], rest, turn: 0, phase: (list.length * 2.39) % (Math.PI * 2) });
+    list.push({ s, group, inner, rest, turn: 0, phase: (list.length * 2.39) % (Math.PI * 2) });
   }
+  const sheet = makeCardSheet(THREE, tex, seated, stored);
+  scene.add(sheet.mesh);
 
   return {
     list,
@@ -97,11 +86,7 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
     update(dt, t, cam, song) {
       const k = Math.min(1, dt * 6);
       for (const p of list) {
-        const g = p.group, c = p.card;
-        if (c.userData.fit && c.material.map.image) {
-          c.userData.fit = false;
-          fitCard(THREE, c, c.material.map.image);
-        }
+        const g = p.group;
         const toCam = Math.atan2(cam.position.x - g.position.x, cam.position.z - g.position.z);
         const want = Math.max(-TURN_MAX, Math.min(TURN_MAX, wrap(toCam - p.rest)));
         p.turn += (want - p.turn) * k;
@@ -117,7 +102,9 @@ export function buildPeople(THREE, scene, tex, meta, charsVersion, stored) {
         g.rotation.set(0, p.rest + p.turn + extra, roll);
         p.inner.position.y = bounce;
         p.inner.scale.y = breath;
+        g.updateMatrixWorld(true);
       }
+      sheet.update();
     },
   };
 }
