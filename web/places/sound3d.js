@@ -40,13 +40,16 @@ export function moveListener(ctx, cam, yaw) {
   }
 }
 
-// A convolver with a two-channel impulse of random noise decaying as (1 − i/n)^3.2.
+// A convolver with a two-channel impulse of random noise decaying as (1 − i/n)^3.2 over `seconds`, cut where
+// it has fallen by 24 dB (a little past half way): the quiet rest would not be heard beside the voice, and
+// a convolver's work grows with the impulse's length.
 export function roomEcho(ctx, seconds) {
   const n = Math.max(1, Math.round(ctx.sampleRate * seconds));
-  const buf = ctx.createBuffer(2, n, ctx.sampleRate);
+  const kept = Math.max(1, Math.round(n * (1 - Math.pow(10, -24 / 20 / 3.2))));
+  const buf = ctx.createBuffer(2, kept, ctx.sampleRate);
   for (let ch = 0; ch < 2; ch++) {
     const d = buf.getChannelData(ch);
-    for (let i = 0; i < n; i++) d[i] = (Math.random() * 2 - 1) * Math.pow(1 - i / n, 3.2);
+    for (let i = 0; i < kept; i++) d[i] = (Math.random() * 2 - 1) * Math.pow(1 - i / n, 3.2);
   }
   const c = ctx.createConvolver();
   c.buffer = buf;
