@@ -24,10 +24,11 @@ export function packAtlas(sizes, width = ATLAS_W, pad = PAD) {
 
 // The cards: add(card) for each ({ img, x, y, z, a, mirror, tint, w } standing on (x, y, z), turned by a
 // about the vertical, w wide), then build(scene); pose(i, h, roll) sets card i's height and its lean about
-// its own axis, commit() hands the frame's poses over. The mesh stays hidden until its pictures are in.
+// its own axis, commit() hands the frame's poses over. The mesh stays hidden until its pictures are in;
+// after dispose() (the room closed) pictures arriving late are left alone.
 export function makeCards(THREE, renderer, tex) {
   const cards = [];
-  let pos = null, mesh = null;
+  let pos = null, mesh = null, closed = false;
   const c = new THREE.Vector3();
 
   function build(scene) {
@@ -60,7 +61,7 @@ export function makeCards(THREE, renderer, tex) {
       console.warn(`classroom: no picture ${name}`, e);
       return null;
     }))).then((images) => {
-      if (!mesh) return;
+      if (closed) return;
       const byName = new Map(names.map((name, i) => [name, images[i]]));
       const shown = images.filter(Boolean);
       const { at, height } = packAtlas(shown.map((im) => ({ w: im.width, h: im.height })));
@@ -107,6 +108,6 @@ export function makeCards(THREE, renderer, tex) {
   return {
     add(card) { cards.push(card); return cards.length - 1; },
     build, pose, commit,
-    get mesh() { return mesh; },
+    dispose() { closed = true; },
   };
 }

@@ -223,6 +223,7 @@ function teardown(st) {
   releaseAll([
     () => st.lesson && st.lesson.stop(),
     () => st.teacher && st.teacher.dispose(),
+    () => st.boys && st.boys.dispose(),
     () => st.controls && st.controls.dispose(),
     () => st.coin && st.coin.dispose(),
     () => st.player && st.player.dispose(),

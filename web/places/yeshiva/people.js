@@ -28,7 +28,7 @@ export function cardPose(fig, row, x, z) {
   return { a, mirror: mirrorFor(fig.gaze, a, x, z) };
 }
 
-// Builds the boys; returns { people, update(t) }.
+// Builds the boys; returns { people, ready (their pictures in), update(t), dispose() }.
 export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
   const byImg = new Map(figs.map((f) => [f.img, f]));
   const batch = makeBatch(THREE);
@@ -104,6 +104,7 @@ export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
   return {
     people,
     ready,
+    dispose: () => cards.dispose(),
     // Breathing, a slow sway, and the writers' small fast jitter.
     update(t) {
       for (const p of people) {
