@@ -38,9 +38,13 @@ export function makeWindowView(THREE, mat) {
   const mesh = new THREE.Mesh(geo, mat);
   mesh.frustumCulled = false;
   mesh.matrixAutoUpdate = false;
+  const last = new THREE.Vector3(Infinity, 0, 0);
   return {
     mesh,
+    // (nothing is handed to the renderer again while the eye stands still)
     update(eye) {
+      if (last.equals(eye)) return;
+      last.copy(eye);
       viewRects(eye).forEach((r, k) => {
         if (r.z1 <= r.z0 || r.y1 <= r.y0) r.z1 = r.z0 = r.y1 = r.y0 = 0;
         // corners: top (far z), top (near z), bottom (far z), bottom (near z), as the plane's own picture runs
