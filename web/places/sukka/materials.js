@@ -22,9 +22,9 @@ export function makeMaterials(THREE, tex) {
     hose: lam({ color: '#2f8a3a' }),
     glass: lam({ color: '#b8d4e4' }),
     binGreen: lam({ color: '#2f5a3a' }),
-    canvasBlue: lam({ color: '#2f6fa8', side: THREE.DoubleSide }),
+    canvasBlue: lam({ color: '#2f6fa8' }),
     oak: lam({ map: tex.drawn('oak', 256, 256, drawOak, rep) }),
-    linen: lam({ map: tex.drawn('linen', 128, 128, drawLinen, rep), side: THREE.DoubleSide }),
+    linen: lam({ map: tex.drawn('linen', 128, 128, drawLinen, rep) }), // closed boxes: their far faces need not be drawn
     gold: lam({ color: '#eaca82' }),
     mat: lam({ map: tex.drawn('mat', 256, 256, drawMat, rep), alphaTest: 0.45, side: THREE.DoubleSide }),
     bamboo: lam({ color: '#c8a45e' }),
