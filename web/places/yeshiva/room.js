@@ -142,9 +142,11 @@ export function buildRoom(THREE, scene, renderer, tex, touch) {
     darkWood: std({ map: tex.file('floor.jpg', { repeat: true }), color: '#6b4a30', roughness: 0.55 }),
     white: std({ color: '#f2efe8', roughness: 0.6 }),
     grey: std({ color: '#8c8a86', roughness: 0.5, metalness: 0.4 }),
-    blind: std({ color: '#efe9dc', roughness: 0.7, side: THREE.DoubleSide }),
+    blind: std({ color: '#efe9dc', roughness: 0.7 }), // closed boxes: their inner faces are never seen
     glass: std({ color: '#dfeef5', roughness: 0.05, metalness: 0, transparent: true, opacity: 0.12, depthWrite: false }),
-    panel: new THREE.MeshBasicMaterial({ map: tex.file('troffer.webp'), toneMapped: false }),
+    // (on a software renderer the glow round each panel once lay over the panel too and washed it out to
+    // white; now that the glow is in the ceiling's vertices, the panel's own colour does that)
+    panel: new THREE.MeshBasicMaterial({ map: tex.file('troffer.webp'), toneMapped: false, ...(renderer.software ? { color: new THREE.Color(3, 3, 3) } : {}) }),
     view: new THREE.MeshBasicMaterial({ map: tex.file('view.jpg'), toneMapped: false }),
     shelves: std({ map: tex.drawn('shelves', 256, 320, (g, w, h) => drawShelves(g, w, h, 5)), roughness: 0.8 }),
     shelvesHigh: std({ map: tex.drawn('shelves2', 256, 128, (g, w, h) => drawShelves(g, w, h, 2), { repeat: true }), roughness: 0.8 }),
