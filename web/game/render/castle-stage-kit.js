@@ -7,18 +7,20 @@ import { drawable } from './drawers.js';
 
 export const pic = (path) => { const img = realLayer(path); return drawable(img) ? img : null; };
 
-const SCALED = new Map(); // picture → {w, h, flip, canvas}
+const SCALED = new Map(); // picture and copy → {w, h, canvas}
 
-// img scaled once with high-quality smoothing to w × h device pixels (mirrored when flip), kept by size.
-export function scaled(img, w, h, flip = false) {
+// img scaled once with high-quality smoothing to w × h device pixels (mirrored when flip), kept by size;
+// `copy` names a further copy of the same picture kept beside it (a smaller one, say).
+export function scaled(img, w, h, flip = false, copy = '') {
   w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
-  const key = flip ? `${img.src}#flip` : img.src;
+  const key = `${img.src}#${flip ? 'flip' : ''}${copy}`;
   const hit = SCALED.get(key);
   if (hit && hit.w === w && hit.h === h) return hit.canvas;
   const canvas = mk(w, h), g = canvas.getContext('2d');
   g.imageSmoothingQuality = 'high';
   if (flip) { g.translate(w, 0); g.scale(-1, 1); }
   g.drawImage(img, 0, 0, w, h);
+  g.getImageData(0, 0, 1, 1); // draws the copy now (the canvas defers it to the first frame showing it)
   SCALED.set(key, { w, h, canvas });
   return canvas;
 }

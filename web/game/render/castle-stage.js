@@ -67,14 +67,28 @@ function hallFallback(c, cam, t, vw, vh) {
   }
 }
 
-function hall(c, cam, t, vw, vh) {
+// The hall's two copies (the second mirrored) at w × h virtual units; small ones at SOFT_HALL of the
+// device pixels when soft.
+const SOFT_HALL = 0.4;
+function hallCopies(img, w, h, soft) {
+  const k = soft ? SOFT_HALL * SC : SC, copy = soft ? 'soft' : '';
+  return [scaled(img, w * k, h * k, false, copy), scaled(img, w * k, h * k, true, copy)];
+}
+
+// soft: the sea of fire is fading in over the hall (the fight's first second and a half, under its flash and
+// shake). The hall is then drawn from small copies: the canvas holds every distinct picture of a frame until
+// the frame is shown and draws everything at once in mid-frame when they pass about 32 MB, which the full
+// hall, the sea of fire, the fortress and the tiles together would.
+function hall(c, cam, t, vw, vh, soft) {
   stretch(c, strip('castle-sky', [[0, '#07040d'], [0.6, '#1b0e26'], [1, '#3a1420']]), 0, 0, vw, vh);
   const img = pic(PICS.hall);
   if (img) {
     const h = 1.08 * vh, w = (h * img.width) / img.height;
-    const a = scaled(img, w * SC, h * SC), b = scaled(img, w * SC, h * SC, true);
+    const [a, b] = hallCopies(img, w, h, soft);
     const shift = (0.1 * cam.x) % (2 * w);
-    for (let i = 0, x = -shift; x < vw; i++, x += w) blit(c, i % 2 ? b : a, x, -0.04 * vh);
+    for (let i = 0, x = -shift; x < vw; i++, x += w) {
+      if (soft) c.drawImage(i % 2 ? b : a, x, -0.04 * vh, w, h); else blit(c, i % 2 ? b : a, x, -0.04 * vh);
+    }
     fill(c, 'rgb(255,140,60)', vw, vh, 0.05 + 0.02 * Math.sin(11 * t) + 0.015 * Math.sin(7.3 * t), 'lighter');
     c.save();
     c.globalCompositeOperation = 'lighter';
@@ -154,7 +168,7 @@ function drawCastleBG(c, L, cam, t, vw, vh) {
   const d = L.yhd, o = game.yh, island = pic(PICS.island);
   const F = d && d.red > 0 && island ? d.red : 0;
   if (!d) warmUp(vw, vh);
-  if (F < 1) hall(c, cam, t, vw, vh);
+  if (F < 1) hall(c, cam, t, vw, vh, F > 0);
   if (F > 0) islandLayer(c, island, cam, t, vw, vh, F);
   if (d && d.red > 0) redWash(c, d.red, !!island, vw, vh);
   if (d) fortress(c, d, cam, t, vw, vh);
@@ -166,15 +180,17 @@ function drawCastleBG(c, L, cam, t, vw, vh) {
   }
 }
 
-// Before the fight, every 400 ms: the fire pictures scaled to their drawn sizes, so the fight starts smoothly.
+// Before the fight, every 400 ms: the fire pictures and the hall's small copies scaled to their drawn
+// sizes, so the fight starts smoothly.
 let lastWarm = 0;
 function warmUp(vw, vh) {
   const nowMs = performance.now();
   if (nowMs - lastWarm < 400) return;
   lastWarm = nowMs;
-  const island = pic(PICS.island), fort = pic(PICS.fortress);
+  const island = pic(PICS.island), fort = pic(PICS.fortress), img = pic(PICS.hall);
   if (island) scaled(island, 1.12 * vw * SC, 1.06 * vh * SC);
   if (fort) scaled(fort, FORTRESS.aspect * 1.1 * vh * SC, 1.1 * vh * SC);
+  if (img) hallCopies(img, (1.08 * vh * img.width) / img.height, 1.08 * vh, true);
 }
 
 // ---- Tint, lava and the fire island (world space) ----
