@@ -138,7 +138,7 @@ function build(st, version) {
   const ctx = st.opts.audioCtx || null;
   st.ctx = ctx;
   const len = TABLE_LEN;
-  st.song = makeSong(ctx, st.opts.out, `assets/sukka/vesamachta.mp3?v=${version}`, [TABLE.x, 1.3, TABLE.head + 0.42 * len], !!st.opts.muted, !!st.renderer.software);
+  st.song = makeSong(ctx, st.opts.out, `assets/sukka/vesamachta.mp3?v=${version}`, [TABLE.x, 1.3, TABLE.head + 0.42 * len], !!st.opts.muted);
   const wake = () => {
     if (ctx && ctx.state === 'suspended') ctx.resume().then(() => st.tap.show(false), () => {});
   };

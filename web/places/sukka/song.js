@@ -1,5 +1,5 @@
 // The men's song: fetched and decoded when the roof opens, started (looped) the first time the player
-// steps into the sukkah, then playing on while the place is open. Its path: a panner at the table →
+// steps into the sukkah, then playing on while the place is open. Its path: an HRTF panner at the table →
 // a low-pass filter (open inside, muffled by the walls outside) → a gain easing toward 1.5 inside and 0.55
 // outside (0 before it starts and when the game is muted) → the game's output. An analyser after the
 // filter gives the loudness that sways the singers; the beat clock runs at two beats a second from the start.
@@ -7,17 +7,14 @@ import { makePanner, loudness } from '../sound3d.js';
 
 const BEATS_PER_SECOND = 2;
 
-// ctx may be missing (silent place); url the song's file; at [x, y, z] the panner's place; levelPan: panned
-// by level alone instead of through the head-shaped filters (which keep the audio thread busy all the while
-// the song plays: for a machine that already draws its pictures on the processor).
-export function makeSong(ctx, out, url, at, muted, levelPan) {
+// ctx may be missing (silent place); url the song's file; at [x, y, z] the panner's place.
+export function makeSong(ctx, out, url, at, muted) {
   const rec = { started: false, playing: false, loud: 0, beat: 0, buffer: null, source: null, t0: 0 };
   if (!ctx) return Object.assign(rec, { update() {}, start() {}, stop() {} });
   const filter = ctx.createBiquadFilter();
   filter.type = 'lowpass';
   filter.frequency.value = 16000;
   const panner = makePanner(ctx, at, [0, 0, 1], filter, { ref: 2.4, rolloff: 1.1, max: 40 });
-  if (levelPan) panner.panningModel = 'equalpower';
   const gain = ctx.createGain();
   gain.gain.value = 0;
   filter.connect(gain);
