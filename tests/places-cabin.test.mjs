@@ -6,6 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
+import { PLANE_V } from '../web/game/places/table.js';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -32,9 +33,10 @@ test('the cabin: boarded from the cloud, walked to 1A with real keys, the flight
   });
   await page.waitForFunction(() => !!document.querySelector('#pcabin canvas'), null, { timeout: 90000, polling: 250 });
   assert.equal(await page.evaluate(() => GH.scene), 'plane');
-  await page.evaluate(async () => {
-    window.cabinModule = await import(new URL('js/plane/cabin.js?v=55', document.baseURI).href);
-  });
+  // the same module instance the page loaded (its address carries the version)
+  await page.evaluate(async (v) => {
+    window.cabinModule = await import(new URL(`js/plane/cabin.js?v=${v}`, document.baseURI).href);
+  }, PLANE_V);
   const start = await cabin(page, (s) => ({ x: s.walker.x, z: s.walker.z, seated: s.seated, phase: s.flight.phase }));
   assert.deepEqual(start, { x: -1.32, z: 2.4, seated: false, phase: 'gate' });
 

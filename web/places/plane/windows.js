@@ -1,4 +1,4 @@
-// The cabin windows, all of them one instanced quad drawn by one shader: the rounded reveal, the thin bezel,
+// The cabin windows, all of them quads in one plain mesh drawn by one shader: the rounded reveal, the thin bezel,
 // the pane with faint reflections, a pull-down blind at one of six heights, and the view. The view is a
 // distant picture looked at through the glass: it is sampled by the direction from the eye, so it shifts as
 // a far view does; on the ground the airport scrolls by with the speed, once airborne the sky above the
@@ -34,7 +34,7 @@ void main() {
   vUv = uv;
   vBlind = aBlind;
   vSide = aSide;
-  vec4 w = modelMatrix * instanceMatrix * vec4(position, 1.0);
+  vec4 w = modelMatrix * vec4(position, 1.0);
   vWorld = w.xyz;
   gl_Position = projectionMatrix * viewMatrix * w;
 }`;
@@ -90,28 +90,41 @@ void main() {
   #include <colorspace_fragment>
 }`;
 
-// The windows as one instanced mesh added to scene; returns { mesh, uniforms }.
+// The windows as one mesh added to scene (every quad written out: a software renderer draws the copies of
+// an instanced draw one by one); returns { mesh, uniforms, places }.
 export function buildWindows(THREE, scene, tex) {
   const places = windowPlaces();
-  const geo = new THREE.PlaneGeometry(W, H);
-  const blind = new Float32Array(places.length), side = new Float32Array(places.length);
+  const quad = new THREE.PlaneGeometry(W, H);
   const uniforms = {
     uGround: { value: tex.view('win-ground.webp') }, uSky: { value: tex.view('win-sky.webp') }, uNoise: { value: tex.clouds() },
     uGroundU: { value: 0 }, uSkyU: { value: 0 }, uSkyV: { value: 0.38 }, uAir: { value: 0 }, uDrift: { value: 0 }, uClouds: { value: 1 },
   };
   const mat = new THREE.ShaderMaterial({ uniforms, vertexShader: VERT, fragmentShader: FRAG });
-  const mesh = new THREE.InstancedMesh(geo, mat, places.length);
+  const corners = quad.attributes.position.count;
+  const pos = [], uv = [], blind = [], side = [], index = [];
   const m4 = new THREE.Matrix4(), q = new THREE.Quaternion(), up = new THREE.Vector3(0, 1, 0), one = new THREE.Vector3(1, 1, 1);
+  const v = new THREE.Vector3();
   const x = CABIN.tubeR - 0.025;
   places.forEach((p, i) => {
     q.setFromAxisAngle(up, -p.side * Math.PI / 2);
     m4.compose(new THREE.Vector3(p.side * x, CABIN.tubeY + 0.02, p.z), q, one);
-    mesh.setMatrixAt(i, m4);
-    blind[i] = p.blind;
-    side[i] = p.side;
+    for (let k = 0; k < corners; k++) {
+      v.fromBufferAttribute(quad.attributes.position, k).applyMatrix4(m4);
+      pos.push(v.x, v.y, v.z);
+      uv.push(quad.attributes.uv.getX(k), quad.attributes.uv.getY(k));
+      blind.push(p.blind);
+      side.push(p.side);
+    }
+    for (let k = 0; k < quad.index.count; k++) index.push(i * corners + quad.index.getX(k));
   });
-  geo.setAttribute('aBlind', new THREE.InstancedBufferAttribute(blind, 1));
-  geo.setAttribute('aSide', new THREE.InstancedBufferAttribute(side, 1));
+  quad.dispose();
+  const geo = new THREE.BufferGeometry();
+  geo.setAttribute('position', new THREE.Float32BufferAttribute(pos, 3));
+  geo.setAttribute('uv', new THREE.Float32BufferAttribute(uv, 2));
+  geo.setAttribute('aBlind', new THREE.Float32BufferAttribute(blind, 1));
+  geo.setAttribute('aSide', new THREE.Float32BufferAttribute(side, 1));
+  geo.setIndex(index);
+  const mesh = new THREE.Mesh(geo, mat);
   mesh.frustumCulled = false;
   scene.add(mesh);
   return { mesh, uniforms, places };
