@@ -44,12 +44,17 @@ export function makeHud(o) {
     caption.textContent = seated ? 'Seat 1A · seat belt on' : 'Business class · walk to seat 1A ⭐';
     sit.textContent = seated ? '⬆ שטיי אויף · Stand' : '💺 זעץ זיך · Sit in 1A';
   };
-  hud.showSit = (on) => { sit.style.display = on ? 'block' : 'none'; };
-  hud.say = (lines, seconds, t) => { fill(message, lines); message.style.display = 'block'; hud.until.message = t + seconds; };
-  hud.hint = (text, seconds, t) => { hint.textContent = text; hint.style.display = 'block'; hud.until.hint = t + seconds; };
+  // the page is restyled only when an element's showing changes, not every frame
+  const show = (el, on) => {
+    const display = on ? 'block' : 'none';
+    if (el.style.display !== display) el.style.display = display;
+  };
+  hud.showSit = (on) => show(sit, on);
+  hud.say = (lines, seconds, t) => { fill(message, lines); show(message, true); hud.until.message = t + seconds; };
+  hud.hint = (text, seconds, t) => { hint.textContent = text; show(hint, true); hud.until.hint = t + seconds; };
   hud.tick = (t) => {
-    if (t >= hud.until.message) message.style.display = 'none';
-    if (t >= hud.until.hint) hint.style.display = 'none';
+    if (t >= hud.until.message) show(message, false);
+    if (t >= hud.until.hint) show(hint, false);
   };
 
   // The seat map: built on first showing, a tap on it hides it.

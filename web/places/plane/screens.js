@@ -122,13 +122,14 @@ export function drawWelcome(g) {
 }
 
 // The player's screen: one canvas texture showing the map or the information, redrawn by tick(now, f)
-// at most every 0.5 s; `plane` is the map icon's last page point.
+// at most every 0.5 s and handed to the renderer only when the page would come out different (a canvas
+// upload is dear on a software renderer); `plane` is the map icon's last page point.
 export function makeOwnScreen(THREE) {
   const canvas = document.createElement('canvas');
   canvas.width = PAGE_W; canvas.height = PAGE_H;
   const g = canvas.getContext('2d');
   const texture = new THREE.CanvasTexture(canvas);
-  const own = { texture, plane: null, page: 'map', drawnAt: -Infinity };
+  const own = { texture, plane: null, page: 'map', drawnAt: -Infinity, drawn: '' };
   own.tick = (t, f) => {
     if (t - own.drawnAt < 0.5) return;
     own.drawnAt = t;
@@ -137,6 +138,9 @@ export function makeOwnScreen(THREE) {
     own.page = Math.floor(t / 12) % 2 ? 'info' : 'map';
     const here = routePoint(f.progress);
     own.plane = mapXY(here.lat, here.lon);
+    const look = JSON.stringify([own.page, info, Math.round(own.plane.x * 2), Math.round(own.plane.y * 2), Math.round(f.progress * 60)]);
+    if (look === own.drawn) return;
+    own.drawn = look;
     if (own.page === 'map') drawMap(g, f, info); else drawInfo(g, f, info);
     texture.needsUpdate = true;
   };
