@@ -2,7 +2,7 @@
 // path, entries, version, big coin, loading caption), and the module slots, empty until a module's first
 // successful load and reused for every later visit in this page.
 
-export const SUKKA_V = 54;
+export const SUKKA_V = 55;
 export const POOL_V = 23;
 export const YESHIVA_V = 19;
 export const PLANE_V = 58;
