@@ -5,7 +5,7 @@
 export const SUKKA_V = 55;
 export const POOL_V = 23;
 export const YESHIVA_V = 19;
-export const PLANE_V = 58;
+export const PLANE_V = 59;
 export const FINALE_V = 43;
 export const STAGE3D_V = 3;
 

@@ -8,6 +8,7 @@ import { CABIN } from './layout.js';
 import { paintedMaterial, glowMaterial } from './paint.js';
 
 const Z0 = CABIN.aft, Z1 = CABIN.front;
+const MID_BINS = { aft: -10.2, front: 2.2 };
 
 // Points along the fuselage's circle (radius tubeR round y tubeY) from height y0 to y1 on the right side.
 function arcPoints(y0, y1, n) {
@@ -79,8 +80,14 @@ export function buildInterior(THREE, scene, tex) {
   const ceiling = [1.7, 1.3, 0.9, 0.5, 0.2, 0].map((x) => [x, 2.42 + 0.14 * (1 - (x / 1.7) ** 2)]);
   for (const side of [1, -1]) {
     const s = (pts) => (side > 0 ? pts : mirror(pts));
-    for (const [pts, mat, vt] of [[wall, M.panel, 1.2], [underBin, M.panel, 1.2], [ceiling, M.panel, 1.2]]) {
+    for (const [pts, mat, vt] of [[wall, M.panel, 1.2], [underBin, M.panel, 1.2]]) {
       b.geometry(mat, ribbon(THREE, s(pts), Z0, Z1, 1.2, vt), 0, 0, 0, 0, 0, 0, unit);
+    }
+    // the middle of the ceiling is hidden from below by the middle bins along their length: it is laid only
+    // fore and aft of them, so its pixels are not drawn and thrown away
+    b.geometry(M.panel, ribbon(THREE, s(ceiling.slice(0, 4)), Z0, Z1, 1.2, 1.2), 0, 0, 0, 0, 0, 0, unit);
+    for (const [z0, z1] of [[Z0, MID_BINS.aft], [MID_BINS.front, Z1]]) {
+      b.geometry(M.panel, ribbon(THREE, s(ceiling.slice(3)), z0, z1, 1.2, 1.2), 0, 0, 0, 0, 0, 0, unit);
     }
     b.geometry(M.bins, ribbon(THREE, s(binFace), Z0 + 0.6, Z1 - 0.8, 1.3, 0), 0, 0, 0, 0, 0, 0, unit);
     b.box(M.cove, 0.03, 0.015, Z1 - Z0 - 1.4, side * 1.6, 1.972, (Z0 + Z1) / 2 - 0.1);
@@ -93,9 +100,9 @@ export function buildInterior(THREE, scene, tex) {
   }
   // the straight bins over the middle pair
   const mid = [[0.72, 2.44], [0.74, 2.2], [0.72, 2.02]];
-  for (const side of [1, -1]) b.geometry(M.bins, ribbon(THREE, side > 0 ? mid : mirror(mid), -10.2, 2.2, 1.3, 0, [0, 1.3]), 0, 0, 0, 0, 0, 0, unit);
-  b.geometry(M.panel, ribbon(THREE, [[0.72, 2.02], [-0.72, 2.02]], -10.2, 2.2, 1.2, 1.2, [0, 1]), 0, 0, 0, 0, 0, 0, unit);
-  for (const z of [-10.2, 2.2]) b.box(M.panel, 1.46, 0.42, 0.02, 0, 2.23, z);
+  for (const side of [1, -1]) b.geometry(M.bins, ribbon(THREE, side > 0 ? mid : mirror(mid), MID_BINS.aft, MID_BINS.front, 1.3, 0, [0, 1.3]), 0, 0, 0, 0, 0, 0, unit);
+  b.geometry(M.panel, ribbon(THREE, [[0.72, 2.02], [-0.72, 2.02]], MID_BINS.aft, MID_BINS.front, 1.2, 1.2, [0, 1]), 0, 0, 0, 0, 0, 0, unit);
+  for (const z of [MID_BINS.aft, MID_BINS.front]) b.box(M.panel, 1.46, 0.42, 0.02, 0, 2.23, z);
 
   // the front bulkhead: cream panels, an oak band with the lit sign, the galley unit on the right
   b.plane(M.panel, 5.9, 2.7, 0, 1.3, Z1, 0, Math.PI, 0, { tile: 1.2 });
