@@ -2,7 +2,9 @@
 // animation frames while the cabin runs, standing at the door looking down the aisle and seated in 1A
 // during the climb (the windows streaming clouds, the seat screen redrawn), beside an empty three.js scene
 // drawn by a renderer of the same kind and size. Prints the medians, their ratios to the empty scene and to
-// the 16.7 ms budget of a 60 Hz display, the drawing-buffer size, and the load average.
+// the 16.7 ms budget of a 60 Hz display, the drawing-buffer size, the load average, and for each view the
+// median time of drawing the cabin once (render plus a one-pixel read, which waits for the drawing), which
+// shows gains that the 60 Hz frame pacing hides.
 // Usage: node bench/cabin-frame.mjs [frames]   (after staging; GH_BUILD=<dir> picks another staged tree)
 import os from 'node:os';
 import { serveTree } from '../tests/lib/static-server.mjs';
@@ -11,6 +13,21 @@ import { median, frameIntervals, emptyScenePage, peerMedian, openPlace } from '.
 
 const FRAMES = Number(process.argv[2]) || 90;
 const BUDGET = 1000 / 60;
+
+// The median time of one extra drawing of the cabin's view between animation frames.
+const drawTime = (page) => page.evaluate(async () => {
+  const s = window.placeModule.cabinState();
+  const gl = s.renderer.getContext(), px = new Uint8Array(4), times = [];
+  for (let i = 0; i < 31; i++) {
+    await new Promise((done) => requestAnimationFrame(done));
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px); // the frame's own drawing finished first
+    const t0 = performance.now();
+    s.renderer.render(s.scene, s.cam);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+    times.push(performance.now() - t0);
+  }
+  return times.sort((a, b) => a - b)[15];
+});
 
 const server = await serveTree(undefined, { '/bench-empty.html': emptyScenePage('#cfccc5') });
 const browser = await launchBrowser();
@@ -26,6 +43,7 @@ try {
   }, null, { timeout: 600000, polling: 500 });
   const buffer = await page.evaluate(() => { const c = document.querySelector('#pcabin canvas'); return `${c.width} × ${c.height}`; });
   const standing = median(await frameIntervals(page, FRAMES));
+  const standingDraw = await drawTime(page);
   await page.evaluate(() => {
     const s = window.placeModule.cabinState();
     Object.assign(s.walker, { x: -1.3, z: 0.15 });
@@ -38,13 +56,15 @@ try {
   }, null, { timeout: 600000, polling: 500 });
   await page.evaluate(() => { window.placeModule.cabinState().flightSpeed = 1; });
   const seated = median(await frameIntervals(page, FRAMES));
+  const seatedDraw = await drawTime(page);
   await context.close();
 
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores; cabin drawing buffer ${buffer}`);
   console.log(`empty three.js scene median frame ${empty.toFixed(2)} ms`);
-  for (const [name, ms] of [['standing at the door', standing], ['seated in the climb', seated]]) {
+  for (const [name, ms, draw] of [['standing at the door', standing, standingDraw], ['seated in the climb', seated, seatedDraw]]) {
     console.log(`cabin ${name}: median frame ${ms.toFixed(2)} ms; ratio to empty ${(ms / empty).toFixed(2)}; `
-      + `to the 60 Hz budget ${(ms / BUDGET).toFixed(2)} (target below 1: median under ${BUDGET.toFixed(1)} ms)`);
+      + `to the 60 Hz budget ${(ms / BUDGET).toFixed(2)} (target below 1: median under ${BUDGET.toFixed(1)} ms); `
+      + `drawing ${draw.toFixed(1)} ms`);
   }
 } finally {
   await browser.close();
