@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { pictureSpread } from './lib/picture-spread.mjs';
 import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse } from './street-fixture.mjs';
+import { YESHIVA_V } from '../web/game/places/table.js';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage({
@@ -20,9 +21,9 @@ const roomIs = (pred) => new Function(`const s = window.classModule.classState()
 async function enter() {
   await page.evaluate(() => GH.enterClassroom());
   await settled(page, () => !!document.querySelector('#yclass canvas'));
-  await page.evaluate(async () => {
-    window.classModule = await import(new URL('js/yeshiva/class.js?v=19', document.baseURI).href);
-  });
+  await page.evaluate(async (v) => {
+    window.classModule = await import(new URL(`js/yeshiva/class.js?v=${v}`, document.baseURI).href);
+  }, YESHIVA_V);
 }
 
 test('the classroom: drawn, walked with real keys, its coin paid once, and left back to the street', async () => {

@@ -136,9 +136,10 @@ export function viewFitter(renderer, cam) {
   };
 }
 
-// The frame-time watch: an average of frame times (ms); after 90 frames above slowMs (40 unless given), the
-// pixel ratio drops once: to 1 at most, and on a software renderer to three quarters of what it was.
-export function makeFrameWatch(renderer, slowMs = 40) {
+// The frame-time watch: an average of frame times (ms); after 90 frames above slowMs, the pixel ratio drops
+// once: to 1 at most, and on a software renderer to three quarters of what it was. Unless given, slow is 40 ms,
+// and 22 ms on a software renderer (a room that cannot keep a 60 Hz display there draws fewer pixels).
+export function makeFrameWatch(renderer, slowMs = renderer.software ? 22 : 40) {
   const w = { avg: 16, n: 0, dropped: false };
   w.tick = (ms) => {
     w.avg = 0.95 * w.avg + 0.05 * ms;

@@ -4,7 +4,7 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import * as S from '../state.js';
-import { MODS } from './table.js';
+import { MODS, YESHIVA_V } from './table.js';
 import { importer } from './load.js';
 import { FAILED_PLACES, failedPlaceCoins } from './failed.js';
 import { PLACE_HOOKS, enterClassroom, leaveClassroom, enterPool, enterRoof } from './host.js';
@@ -44,8 +44,8 @@ test('a visit loads the module once, opens it with the options record and comes 
   enterClassroom();
   assert.equal(S.scene, 'classroom');
   await tick();
-  assert.deepEqual(imports, ['http://localhost/js/yeshiva/class.js?v=19']);
-  assert.equal(opts.version, 19);
+  assert.deepEqual(imports, [`http://localhost/js/yeshiva/class.js?v=${YESHIVA_V}`]);
+  assert.equal(opts.version, YESHIVA_V);
   assert.equal(opts.audioCtx, 'ctx');
   assert.equal(opts.out, 'master');
   assert.equal(opts.muted, true);

@@ -2,10 +2,10 @@
 // path, entries, version, big coin, loading caption), and the module slots, empty until a module's first
 // successful load and reused for every later visit in this page.
 
-export const SUKKA_V = 55;
+export const SUKKA_V = 56;
 export const POOL_V = 23;
-export const YESHIVA_V = 19;
-export const PLANE_V = 59;
+export const YESHIVA_V = 20;
+export const PLANE_V = 60;
 export const FINALE_V = 43;
 export const STAGE3D_V = 3;
 

@@ -6,7 +6,7 @@
 // Entries: openPlane(opts) with the host's options record, closePlane(), isOpen(), and cabinState() (the
 // open cabin's live record, for tests; null when closed).
 import * as THREE from '../yeshiva/three.module.js';
-import { startFrames, makeOverlay, makeRenderer, viewFitter, disposeScene, releaseAll } from '../room3d.js';
+import { startFrames, makeOverlay, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
 import { tapLayer } from '../sound3d.js';
 import {
   AIRLINE, START, SIT_SPOT, MY_SEAT, PAPER, seatPlan, lapSeat, LAP, blockers, isBlocked, nearSeat, standingEye, seatedEye, SCREEN,
@@ -67,6 +67,7 @@ function build(st, version) {
   st.renderer.outputColorSpace = THREE.LinearSRGBColorSpace;
   // on a software renderer the cabin draws fewer pixels and lets the page scale them up
   if (st.renderer.software) st.renderer.setPixelRatio(SOFT_SCALE);
+  st.watch = makeFrameWatch(st.renderer);
   st.scene = new THREE.Scene();
   st.scene.background = displayColour(THREE, 0xcfccc5);
   st.cam = new THREE.PerspectiveCamera(62, 1, 0.03, 40);

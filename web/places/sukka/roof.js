@@ -83,8 +83,7 @@ function build(st, version) {
   st.cam = new THREE.PerspectiveCamera(64, 1, 0.05, 400);
   st.cam.rotation.order = 'YXZ';
   st.fit = viewFitter(st.renderer, st.cam);
-  // on a software renderer the drawing size drops once as soon as the roof cannot keep a 60 Hz display
-  st.watch = makeFrameWatch(st.renderer, st.renderer.software ? 22 : 40);
+  st.watch = makeFrameWatch(st.renderer);
   st.tex = makeTextureCache(THREE, version, st.renderer.software ? 1 : 4, 'assets/sukka');
   st.M = makeMaterials(THREE, st.tex);
 

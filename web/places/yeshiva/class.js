@@ -80,7 +80,7 @@ function build(st, version) {
   st.fit = viewFitter(st.renderer, st.cam);
   // a software renderer that cannot keep up with a 60 Hz display draws fewer pixels (the room is meant to
   // run at 60 frames a second there too)
-  st.watch = makeFrameWatch(st.renderer, st.renderer.software ? 22 : 40);
+  st.watch = makeFrameWatch(st.renderer);
   st.tex = st.renderer.software ? makeTextureCache(THREE, version, 1, undefined, THREE.LinearMipmapNearestFilter)
     : makeTextureCache(THREE, version, 4);
   st.room = buildRoom(THREE, st.scene, st.renderer, st.tex, touch);
