@@ -1,5 +1,5 @@
 // The airliner cabin's frame in headless Chromium with software WebGL at 1280 × 720: the time between
-// animation frames while the cabin runs, standing at the door looking down the aisle and seated in 1A
+// animation frames while the cabin runs, standing at the door looking down the aisle (once settled there) and seated in 1A
 // during the climb (the windows streaming clouds, the seat screen redrawn), beside an empty three.js scene
 // drawn by a renderer of the same kind and size. Prints the medians, their ratios to the empty scene and to
 // the 16.7 ms budget of a 60 Hz display, the drawing-buffer size, the load average, and for each view the
@@ -41,6 +41,9 @@ try {
     const s = window.placeModule.cabinState();
     return s && s.family.list.every((p) => p.upper);
   }, null, { timeout: 600000, polling: 500 });
+  // settled at the door first: a room that cannot keep a 60 Hz display on this machine lowers its drawing
+  // size once within its first couple of seconds, and the settled frame is what a player then gets
+  await frameIntervals(page, 150);
   const buffer = await page.evaluate(() => { const c = document.querySelector('#pcabin canvas'); return `${c.width} × ${c.height}`; });
   const standing = median(await frameIntervals(page, FRAMES));
   const standingDraw = await drawTime(page);
