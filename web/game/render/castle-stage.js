@@ -67,11 +67,14 @@ function hallFallback(c, cam, t, vw, vh) {
   }
 }
 
-// The hall's two copies (the second mirrored) at w × h virtual units; small ones at SOFT_HALL of the
-// device pixels when soft.
+// The hall picture's drawn size in virtual units: 1.08 screen heights high.
+const hallSize = (img, vh) => ({ h: 1.08 * vh, w: (1.08 * vh * img.width) / img.height });
+
+// The hall's two copies (the second mirrored) at its drawn size; small ones at SOFT_HALL of the device
+// pixels when soft.
 const SOFT_HALL = 0.4;
-function hallCopies(img, w, h, soft) {
-  const k = soft ? SOFT_HALL * SC : SC, copy = soft ? 'soft' : '';
+function hallCopies(img, vh, soft) {
+  const { w, h } = hallSize(img, vh), k = soft ? SOFT_HALL * SC : SC, copy = soft ? 'soft' : '';
   return [scaled(img, w * k, h * k, false, copy), scaled(img, w * k, h * k, true, copy)];
 }
 
@@ -83,8 +86,7 @@ function hall(c, cam, t, vw, vh, soft) {
   stretch(c, strip('castle-sky', [[0, '#07040d'], [0.6, '#1b0e26'], [1, '#3a1420']]), 0, 0, vw, vh);
   const img = pic(PICS.hall);
   if (img) {
-    const h = 1.08 * vh, w = (h * img.width) / img.height;
-    const [a, b] = hallCopies(img, w, h, soft);
+    const { w, h } = hallSize(img, vh), [a, b] = hallCopies(img, vh, soft);
     const shift = (0.1 * cam.x) % (2 * w);
     for (let i = 0, x = -shift; x < vw; i++, x += w) {
       if (soft) c.drawImage(i % 2 ? b : a, x, -0.04 * vh, w, h); else blit(c, i % 2 ? b : a, x, -0.04 * vh);
@@ -190,7 +192,7 @@ function warmUp(vw, vh) {
   const island = pic(PICS.island), fort = pic(PICS.fortress), img = pic(PICS.hall);
   if (island) scaled(island, 1.12 * vw * SC, 1.06 * vh * SC);
   if (fort) scaled(fort, FORTRESS.aspect * 1.1 * vh * SC, 1.1 * vh * SC);
-  if (img) hallCopies(img, (1.08 * vh * img.width) / img.height, 1.08 * vh, true);
+  if (img) hallCopies(img, vh, true);
 }
 
 // ---- Tint, lava and the fire island (world space) ----
