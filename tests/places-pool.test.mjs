@@ -1,12 +1,14 @@
 // The pool yard in the real page on a stepped clock, reached through the debug handle from the Florida
 // house: each way in draws its picture, real key presses move the player, the drone flight is skipped with
-// a jump, the big coin shows after its wait and pays once, and every way out hands back to the street once,
-// with the player beside the side gate.
+// a jump, the big coin shows after its wait, is reached from the pool by the steps and pays once, and every
+// way out hands back to the street once, with the player beside the side gate.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadImage, createCanvas } from '@napi-rs/canvas';
 import { POOL_V } from '../web/game/places/table.js';
-import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse, realErrors, spot } from './street-fixture.mjs';
+import { YARD, POOL_END } from '../web/places/pool/layout.js';
+import { FLOAT_Y } from '../web/places/pool/yard-move.js';
+import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse, realErrors, assertPastGate } from './street-fixture.mjs';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage({
@@ -43,8 +45,7 @@ async function colours() {
 async function assertBack(before) {
   await runUntil(page, () => GH.scene === 'level');
   await run(page, 300);
-  const gate = await page.evaluate(() => GH.LV.def.ostrel.gate);
-  assert.deepEqual(await spot(page), { x: gate + 22, feet: 192, face: 1, hidden: false, room: null, scene: 'level' });
+  await assertPastGate(page);
   assert.deepEqual(await page.evaluate(() => ({
     overlay: !!document.getElementById('poolyard'), open: window.poolModule.isOpen(), starts: window.starts,
   })), { overlay: false, open: false, starts: before + 1 });
@@ -89,8 +90,19 @@ test('by drone: the flight is drawn and skipped with a jump, the yard walked, th
   await run(page, 300);
   assert.equal(await pool((s) => s.yard.coin.shown), false, 'not before its time');
   await runUntil(page, () => window.poolModule.poolState().yard.coin.shown, 500);
-  await pool((s) => Object.assign(s.player, { x: 2050, y: 280, vx: 0, vy: 0, onGround: true, swimming: false }));
+  // from the water at the pool's right end, by the keys: out onto the steps, over the wall, along the far deck
+  await pool((s, y) => Object.assign(s.player, { x: y.end - 30, y: y.float, vx: 0, vy: 0, onGround: false, swimming: true }), { end: POOL_END, float: FLOAT_Y });
+  await page.keyboard.down('ArrowRight');
+  for (let i = 0; i < 8 && await pool((s) => s.player.x < 1700); i++) {
+    await page.keyboard.down('Space');
+    await run(page, 350);
+    await page.keyboard.up('Space');
+    await run(page, 250);
+  }
+  await runUntil(page, () => window.poolModule.poolState().player.x >= 2040, 8000);
+  await page.keyboard.up('ArrowRight');
   await run(page, 300);
+  assert.deepEqual(await pool((s) => [s.player.onGround, s.player.y, s.player.swimming]), [true, YARD.ground, false]);
   assert.deepEqual(await purse(page), wallet, 'out of reach from the deck');
   for (let i = 0; i < 2; i++) {
     await page.keyboard.down('Space');

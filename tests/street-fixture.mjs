@@ -2,6 +2,7 @@
 // module answered with 404 (so each hand-over comes straight back, as with a place that is missing), a
 // level entered through its intro card with its foes taken away, and the keyboard held while the clock
 // moves on only when the test moves it, so a slow machine changes nothing.
+import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 
@@ -89,3 +90,19 @@ export const spot = (page) => page.evaluate(() => ({
   x: Math.round(GH.P.x + GH.P.w / 2), feet: Math.round(GH.P.y + GH.P.h), face: GH.P.face, hidden: !!GH.P.hidden,
   room: GH.LV.room || null, scene: GH.scene,
 }));
+
+// Back from the pool yard: standing on the floor just past the side gate, facing on, with no solid cell
+// inside the body (the stone steps stand right beside the gate).
+export async function assertPastGate(page) {
+  const [gate, inWall] = await page.evaluate(() => {
+    const P = GH.P, cells = [];
+    for (let x = Math.floor(P.x / 16); x <= Math.floor((P.x + P.w - 0.01) / 16); x++) {
+      for (let y = Math.floor(P.y / 16); y <= Math.floor((P.y + P.h - 0.01) / 16); y++) cells.push(GH.tile(x, y));
+    }
+    return [GH.LV.def.ostrel.gate, cells.filter((c) => '#B?USCMPKJFLQDW'.includes(c))];
+  });
+  const { x, ...rest } = await spot(page);
+  assert.deepEqual(rest, { feet: 192, face: 1, hidden: false, room: null, scene: 'level' });
+  assert.ok(x > gate && x <= gate + 22, `past the gate at ${x}`);
+  assert.deepEqual(inWall, [], 'no stone inside the body');
+}

@@ -1,15 +1,15 @@
 // The Florida house in the real page, its boxes bumped from below with the keyboard: the drone that lifts
 // the player over the roof, and the side gate that opens on the garden. The pool yard is missing, so each
-// way in comes straight back: the player stands past the side gate, with nothing lost.
+// way in comes straight back: the player stands past the side gate, clear of the stone beside it, with
+// nothing lost.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, purse, realErrors, spot as streetSpot } from './street-fixture.mjs';
+import { startStreetPage, runUntil, run, play, under, jump, hold, holdUntilButton, purse, realErrors, assertPastGate } from './street-fixture.mjs';
 
 let page, errors, close;
 before(async () => ({ page, errors, close } = await startStreetPage()));
 after(async () => { await close?.(); });
 
-const spot = () => streetSpot(page);
 test('the drone box calls the drone, which lifts the player over the house; back past the side gate', async () => {
   await play(page, '1-2');
   await under(page, 87);
@@ -21,15 +21,15 @@ test('the drone box calls the drone, which lifts the player over the house; back
   assert.ok(Math.abs(lifting.top - (lifting.d.y + 14)) < 0.01 && Math.abs(lifting.x - lifting.d.x) < 0.01, 'hanging under it');
   assert.ok(lifting.d.y < lifting.d.ly, 'rising');
   await runUntil(page, () => !GH.game.drone);
-  const gate = await page.evaluate(() => GH.LV.def.ostrel.gate);
-  assert.deepEqual(await spot(), { x: gate + 22, feet: 192, face: 1, hidden: false, room: null, scene: 'level' });
+  await assertPastGate(page);
   assert.equal(await page.evaluate(() => GH.game.banner && GH.game.banner.en), 'Back on the street — keep going!');
   assert.deepEqual(await purse(page), before);
   assert.equal(await page.evaluate(() => GH.tile(87, 8)), 'U');
 });
 
-test('the side-gate box opens the gate; the player walks in and comes back out past it', async () => {
+test('the side-gate box opens the gate; the player walks in and comes back out past it, big too', async () => {
   await play(page, '1-2');
+  await page.evaluate(() => GH.setForm(1));
   await page.evaluate(() => GH.setTile(90, 8, 'W'));
   await under(page, 90);
   await jump(page);
@@ -41,8 +41,7 @@ test('the side-gate box opens the gate; the player walks in and comes back out p
   await hold(page, 'ArrowUp', 100);
   await runUntil(page, () => GH.game.fgate.enter != null);
   await runUntil(page, () => GH.game.fgate.enter == null);
-  const gate = await page.evaluate(() => GH.LV.def.ostrel.gate);
-  assert.deepEqual(await spot(), { x: gate + 22, feet: 192, face: 1, hidden: false, room: null, scene: 'level' });
+  await assertPastGate(page);
   assert.equal(await page.evaluate(() => GH.game.fgate.open), 1, 'the gate stays open');
   assert.deepEqual(await purse(page), before);
   assert.deepEqual(realErrors(errors), []);

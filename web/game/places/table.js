@@ -3,7 +3,7 @@
 // successful load and reused for every later visit in this page.
 
 export const SUKKA_V = 56;
-export const POOL_V = 23;
+export const POOL_V = 24;
 export const YESHIVA_V = 20;
 export const PLANE_V = 60;
 export const FINALE_V = 43;

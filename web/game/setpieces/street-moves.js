@@ -3,7 +3,7 @@
 import { LV, P, cam } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
 import { clamp } from '../core/util.js';
-import { TILE } from '../world/tiles.js';
+import { TILE, solid } from '../world/tiles.js';
 
 export const FLOOR = 12 * TILE;          // the top of the floor row
 export const smooth = (k) => { k = clamp(k, 0, 1); return k * k * (3 - 2 * k); };
@@ -25,6 +25,19 @@ export function easeCamera(x, y, rate, dt, yRate = rate) {
 // The player standing still with its centre at x and its feet at feetY.
 export function standAt(x, feetY, face = P.face) {
   Object.assign(P, { x: x - P.w / 2, y: feetY - P.h, vx: 0, vy: 0, onGround: true, face, crouch: false });
+}
+
+// As standAt, but a body that would stand inside a wall is moved left until it stands clear of it.
+export function standClear(x, feetY, face) {
+  standAt(x, feetY, face);
+  const r0 = Math.floor(P.y / TILE), r1 = Math.floor((P.y + P.h - 0.01) / TILE);
+  for (let n = 0; n < 4; n++) {
+    const col = Math.floor((P.x + P.w - 0.01) / TILE);
+    let blocked = false;
+    for (let r = r0; r <= r1; r++) blocked ||= solid(col, r);
+    if (!blocked) return;
+    P.x = col * TILE - P.w - 1;
+  }
 }
 
 // The player walking under the set piece's control: placed with its centre at x, showing the running pictures.

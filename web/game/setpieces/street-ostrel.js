@@ -1,6 +1,7 @@
 // The family's house in Florida (`LV.def.ostrel`): what its two boxes share — the drone ("D") and the side
 // gate ("W") refuse alike and both lead into the pool yard — and the way back from the yard, which is the
-// same for both: the player on the floor just past the side gate, the gate left open.
+// same for both: the player on the floor just past the side gate (clear of the stone beside it), the gate
+// left open.
 import { LV, P, game, cam } from '../state.js';
 import { VW } from '../core/canvas.js';
 import { clamp } from '../core/util.js';
@@ -9,7 +10,7 @@ import { PLUGS } from '../world/plugs.js';
 import { PLACE_HOOKS } from '../places/host.js';
 import { hidePrompts } from './prompts.js';
 import { humOff } from './drone-hum.js';
-import { FLOOR, camLowest, camMaxX, standAt } from './street-moves.js';
+import { FLOOR, camLowest, camMaxX, standClear } from './street-moves.js';
 
 const PAST_GATE = 22;
 
@@ -34,7 +35,7 @@ function backFromYard() {
   if (game.fgate) Object.assign(game.fgate, { enter: null, went: false });
   if (!h || !P) return;
   P.hidden = false;
-  standAt(h.gate + PAST_GATE, FLOOR, 1);
+  standClear(h.gate + PAST_GATE, FLOOR, 1);
   cam.x = clamp(P.x - 0.4 * VW, 0, camMaxX());
   cam.y = camLowest();
   game.banner = { yi: 'צוריק אויף דער גאס — גיי ווייטער!', en: 'Back on the street — keep going!', t: 0 };

@@ -34,11 +34,17 @@ export const YARD = {
   back: 224,
   pool: { x0: 520, x1: 1600, surf: 288, floor: 354 },
   fall: { x0: 1600, x1: 1656, top: 214 },
+  // Two stone steps at the pool's right end, against the waterfall wall: a swimmer climbs out onto the
+  // lower one and walks up them onto the wall, from which the far deck and its coin are reached.
+  steps: [{ x0: 1566, x1: 1584, top: 264 }, { x0: 1584, x1: 1600, top: 238 }],
   big: { x: 2050, y: 178, after: 8 },
   exitX: 24,
   droneLand: 420,
   gateStart: 40,
 };
+
+// Where the water ends on the right: the face of the first step, which stands on the pool's floor.
+export const POOL_END = YARD.steps[0].x0;
 
 export const PLAYER_H = { garden: 66, yard: 62 };
 

@@ -1,16 +1,16 @@
 // The family's small children floating in swim rings across the pool: each drifts along and in depth,
 // turns now and then, splashes, and is drawn on the water seen from above with the part under the
 // waterline faint, the ring's back half behind and its front half before the waist.
-import { YARD, SWIMMERS, DEPTHS, RINGS } from './layout.js';
+import { YARD, SWIMMERS, DEPTHS, RINGS, POOL_END } from './layout.js';
 import { addPart, addRipple, splashDrops, lerp, surfaceAt } from './fx.js';
 
-const { pool, fall } = YARD;
+const { pool } = YARD;
 const NO_HEIGHT = 1.3; // metres, for a child the roster gives no height
 
 // The children (without the player's own character), spread evenly along the pool.
 export function makeSwimmers(playerId, rnd = Math.random) {
   const ids = SWIMMERS.filter((id) => id !== playerId);
-  const span = fall.x0 - pool.x0 - 110;
+  const span = POOL_END - pool.x0 - 110;
   return ids.map((id, i) => ({
     id,
     ring: RINGS[i % RINGS.length],
@@ -36,7 +36,7 @@ export function stepSwimmers(list, fx, dt, t, rnd = Math.random) {
     }
     c.x += c.vx * dt;
     if (c.x < pool.x0 + 26) { c.x = pool.x0 + 26; c.vx = Math.abs(c.vx); }
-    if (c.x > fall.x0 - 34) { c.x = fall.x0 - 34; c.vx = -Math.abs(c.vx); }
+    if (c.x > POOL_END - 34) { c.x = POOL_END - 34; c.vx = -Math.abs(c.vx); }
     c.z = Math.max(0.08, Math.min(0.92, c.z + c.dz * dt));
     c.splash = Math.max(0, c.splash - dt);
     const wl = waterlineOf(c.z);

@@ -1,7 +1,7 @@
 // Drawing the pool yard: the back-yard picture with parallax and an evening glow, the travertine deck and
 // its coping, the pool seen a little from above (water, streaks, caustics, the tiled inside with its
 // lights), the children, the player behind the front water body and its glass, the stone waterfall wall
-// with its sheet and mist, the big coin, the drone and the way-out sign.
+// with the steps up to it, the water pouring down them and its mist, the big coin, the drone and the way-out sign.
 import { YARD, H, PLAYER_H } from './layout.js';
 import { drawParts, sprite, shadow, surfaceAt } from './fx.js';
 import { standAt } from './yard-move.js';
@@ -135,25 +135,43 @@ function frontWater(g, s, W) {
   g.fillStyle = 'rgba(255,255,255,.5)'; g.fillRect(from - s.camX, ground - 1, to - from, 2);
 }
 
+// The stone waterfall wall and the two steps up to it, the water pouring from the wall's lip down the
+// steps into the pool.
 function waterfall(g, s) {
-  const x0 = fall.x0 - s.camX, w = fall.x1 - fall.x0, t = s.t;
-  g.fillStyle = '#9c8a74'; g.fillRect(x0, fall.top, w, H - fall.top);
+  const t = s.t;
+  stone(g, fall.x0 - s.camX, fall.top, fall.x1 - fall.x0);
+  for (const st of YARD.steps) stone(g, st.x0 - s.camX, st.top, st.x1 - st.x0);
+  const lips = [fall, ...YARD.steps.slice().reverse()];
+  lips.forEach((lip, i) => {
+    const below = i + 1 < lips.length ? lips[i + 1].top : pool.surf;
+    sheet(g, lip.x0 - s.camX, lip.top, below, t + i * 0.4);
+  });
+}
+
+// A block of coursed stone from its top to the screen's bottom, under a light coping.
+function stone(g, x0, top, w) {
+  g.fillStyle = '#9c8a74'; g.fillRect(x0, top, w, H - top);
   g.strokeStyle = '#5e4f3e'; g.lineWidth = 1;
-  for (let y = fall.top + 14, row = 0; y < H; y += 14, row++) {
+  for (let y = top + 14, row = 0; y < H; y += 14, row++) {
     g.beginPath(); g.moveTo(x0, y); g.lineTo(x0 + w, y); g.stroke();
     for (let x = x0 + (row % 2 ? 10 : 24); x < x0 + w; x += 28) { g.beginPath(); g.moveTo(x, y - 14); g.lineTo(x, y); g.stroke(); }
   }
-  g.strokeRect(x0, fall.top, w, H - fall.top);
-  g.fillStyle = '#d9ccb8'; g.fillRect(x0 - 4, fall.top - 4, w + 8, 6);
-  // the sheet from the lip down to the water
-  const gr = g.createLinearGradient(0, fall.top, 0, pool.surf);
+  g.strokeRect(x0, top, w, H - top);
+  g.fillStyle = '#d9ccb8'; g.fillRect(x0 - 4, top - 4, w + 8, 6);
+  g.fillStyle = 'rgba(255,255,255,.45)'; g.fillRect(x0 - 4, top - 4, w + 8, 1.5);
+}
+
+// A sheet of water falling from a lip at (x, top) to the level below, with streaks running down it.
+function sheet(g, x, top, bottom, t) {
+  const drop = bottom - top, lean = Math.min(12, 4 + drop / 6);
+  const gr = g.createLinearGradient(0, top, 0, bottom);
   gr.addColorStop(0, 'rgba(220,248,255,.9)'); gr.addColorStop(1, 'rgba(200,240,255,.5)');
   g.fillStyle = gr;
-  g.beginPath(); g.moveTo(x0, fall.top + 2); g.quadraticCurveTo(x0 - 10, fall.top + 10, x0 - 12, pool.surf); g.lineTo(x0, pool.surf); g.closePath(); g.fill();
+  g.beginPath(); g.moveTo(x, top + 2); g.quadraticCurveTo(x - lean * 0.8, top + 10, x - lean, bottom); g.lineTo(x, bottom); g.closePath(); g.fill();
   g.strokeStyle = 'rgba(255,255,255,.7)'; g.lineWidth = 0.8;
   for (let i = 0; i < 4; i++) {
-    const off = ((t * 60 + i * 20) % 74);
-    g.beginPath(); g.moveTo(x0 - 2 - i * 2, fall.top + off); g.lineTo(x0 - 3 - i * 2, fall.top + off + 8); g.stroke();
+    const off = (t * 60 + i * 20) % Math.max(8, drop - 8);
+    g.beginPath(); g.moveTo(x - 2 - i * 2, top + off); g.lineTo(x - 3 - i * 2, top + off + 8); g.stroke();
   }
 }
 

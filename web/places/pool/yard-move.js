@@ -1,19 +1,27 @@
-// How the player moves in the pool yard: walking and jumping on the deck and the waterfall wall, falling
-// into the pool, swimming (buoyancy, diving, swimming up), climbing out near either end, and the walls
-// and floor that hold a swimmer. Plain numbers only; what happens on the way (a splash, a bubble) is
-// reported through `on`.
-import { YARD, PLAYER_H } from './layout.js';
+// How the player moves in the pool yard: walking and jumping on the deck, the stone steps and the
+// waterfall wall, falling into the pool, swimming (buoyancy, diving, swimming up), climbing out near either
+// end, and the walls and floor that hold a swimmer. Plain numbers only; what happens on the way (a splash,
+// a bubble) is reported through `on`.
+import { YARD, PLAYER_H, POOL_END } from './layout.js';
 
 const LAND = { speed: 125, ease: 10, jump: -400, gravity: 1150, cut: 900 };
 const WATER = { speed: 55, ease: 3, up: -150, climb: -430, dive: 240, lift: 220, sink: 180, damp: 0.25 };
 export const FLOAT_Y = YARD.pool.surf + 0.55 * PLAYER_H.yard; // feet of a swimmer floating, head above water
 const BODY = 9;
+// A swimmer's strokes only push while the body is in the water: above this line (a little over the
+// floating line) a press does nothing, so pressing again and again cannot lift a swimmer into the air.
+const STROKE_Y = FLOAT_Y - 4;
+const CLIMB_NEAR = 16; // how near the floating line a swimmer by either end climbs out
 
-// The standing surface at x: the wall's top, none over the pool, else the deck.
+// The stone the player can stand on: the steps, then the waterfall wall.
+export const BLOCKS = [...YARD.steps, YARD.fall];
+
+// The standing surface at x: the highest block there, none over the water, else the deck.
 export function standAt(x) {
-  const { pool, fall } = YARD;
-  if (x >= fall.x0 && x <= fall.x1) return fall.top;
-  if (x > pool.x0 && x < pool.x1) return null;
+  let top = null;
+  for (const b of BLOCKS) if (x >= b.x0 && x <= b.x1 && (top === null || b.top < top)) top = b.top;
+  if (top !== null) return top;
+  if (x > YARD.pool.x0 && x < POOL_END) return null;
   return YARD.ground;
 }
 
@@ -23,7 +31,7 @@ export function newPlayer(x) {
 
 // One step of the player. inp: left, right, down, jump (pressed), jumpHeld. on: splash(size, x), bubble().
 export function moveStep(p, inp, dt, on = {}) {
-  const { pool, fall } = YARD;
+  const { pool } = YARD;
   const push = (inp.right ? 1 : 0) - (inp.left ? 1 : 0);
   if (push) p.face = push;
   const m = p.swimming ? WATER : LAND;
@@ -34,9 +42,9 @@ export function moveStep(p, inp, dt, on = {}) {
     if (p.vy < -120 && !inp.jumpHeld) p.vy += LAND.cut * dt;
   } else {
     if (inp.jump) {
-      const nearEnd = p.x - pool.x0 < 40 || pool.x1 - p.x < 40;
-      if (Math.abs(p.y - FLOAT_Y) <= 8 && nearEnd) { p.vy = WATER.climb; p.climbing = true; }
-      else p.vy = WATER.up;
+      const nearEnd = p.x - pool.x0 < 40 || POOL_END - p.x < 40;
+      if (Math.abs(p.y - FLOAT_Y) <= CLIMB_NEAR && nearEnd) { p.vy = WATER.climb; p.climbing = true; }
+      else if (p.y >= STROKE_Y) p.vy = WATER.up;
       if (on.bubble) on.bubble();
     }
     if (inp.down) p.vy += WATER.dive * dt;
@@ -45,13 +53,14 @@ export function moveStep(p, inp, dt, on = {}) {
   }
   let nx = p.x + p.vx * dt, ny = p.y + p.vy * dt;
   if (p.swimming && !p.climbing) {
-    nx = Math.max(pool.x0 + BODY, Math.min(pool.x1 - BODY, nx));
+    nx = Math.max(pool.x0 + BODY, Math.min(POOL_END - BODY, nx));
     ny = Math.min(ny, pool.floor);
   }
-  // the waterfall wall blocks from the side unless the player was already on (or above) its top
-  const wasAbove = p.y <= fall.top + 2;
-  if (ny > fall.top + 2 && nx > fall.x0 - BODY && nx < fall.x1 + BODY && !wasAbove) {
-    nx = p.x < (fall.x0 + fall.x1) / 2 ? fall.x0 - BODY : fall.x1 + BODY;
+  // a step or the wall blocks from the side unless the player was already on (or above) its top
+  for (const b of BLOCKS) {
+    if (ny > b.top + 2 && nx > b.x0 - BODY && nx < b.x1 + BODY && p.y > b.top + 2) {
+      nx = p.x < (b.x0 + b.x1) / 2 ? b.x0 - BODY : b.x1 + BODY;
+    }
   }
   const ground = standAt(nx);
   p.onGround = false;

@@ -1,9 +1,10 @@
 // The yard's movement on a fixed step: climbing out near either end of the pool but only swimming up in
 // the middle, standing on the waterfall wall but being held at its side from below, falling in with a
-// splash, and the big coin out of reach from the deck without a jump.
+// splash, the big coin out of reach from the deck without a jump but reached from the arrival by walking,
+// swimming and jumping, and strokes that cannot lift a swimmer out of the water.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { YARD } from './layout.js';
+import { YARD, POOL_END } from './layout.js';
 import { newPlayer, moveStep, touchesCoin, FLOAT_Y } from './yard-move.js';
 
 const DT = 1 / 60;
@@ -11,7 +12,7 @@ const run = (p, inp, seconds, on) => { for (let t = 0; t < seconds; t += DT) mov
 const floating = (x) => Object.assign(newPlayer(x), { y: FLOAT_Y, onGround: false, swimming: true });
 
 test('a jump while floating climbs out within 40 units of either end, and only swims up in the middle', () => {
-  const { x0, x1 } = YARD.pool;
+  const { x0 } = YARD.pool, x1 = POOL_END;
   for (const [x, climbs] of [[x0 + 20, true], [x1 - 20, true], [(x0 + x1) / 2, false], [x0 + 45, false]]) {
     const p = floating(x);
     moveStep(p, { jump: true, jumpHeld: true }, DT);
@@ -48,4 +49,30 @@ test('walking off the deck falls into the pool with a splash; the coin needs a j
   moveStep(under, { jump: true, jumpHeld: true }, DT);
   for (let t = 0; t < 1; t += DT) { moveStep(under, { jumpHeld: true }, DT); reached ||= touchesCoin(under); }
   assert.ok(reached, 'a full jump reaches it');
+});
+
+test('from where the drone sets the player down, holding right and jumping now and then reaches the coin', () => {
+  // press rhythms: [steps between presses, steps the jump is held]; short taps and long holds alike
+  for (const [every, held] of [[30, 20], [20, 2], [45, 40], [12, 1]]) {
+    const p = newPlayer(YARD.droneLand), stood = new Set();
+    let got = false;
+    for (let i = 0; i < 60 * 40 && !got; i++) {
+      moveStep(p, { right: true, jump: i % every === 0, jumpHeld: i % every < held }, DT);
+      if (p.onGround) stood.add(p.y);
+      got = touchesCoin(p);
+    }
+    assert.ok(got, `rhythm ${every}/${held} ended at ${JSON.stringify(p)}`);
+    // the way: out of the water onto a step, then up over the wall onto the far deck
+    assert.ok(YARD.steps.some((st) => stood.has(st.top)), `stood at ${[...stood]}, rhythm ${every}/${held}`);
+  }
+});
+
+test('pressing jump again and again in the middle of the pool keeps the swimmer in the water', () => {
+  for (const every of [2, 4, 8, 15]) {
+    const p = floating((YARD.pool.x0 + POOL_END) / 2);
+    let highest = p.y;
+    for (let i = 0; i < 600; i++) { moveStep(p, { jump: i % every === 0, jumpHeld: i % every < 2 }, DT); highest = Math.min(highest, p.y); }
+    assert.ok(p.swimming, `still swimming, every ${every}`);
+    assert.ok(highest > YARD.pool.surf - 12, `feet rose to ${highest}, every ${every}`);
+  }
 });

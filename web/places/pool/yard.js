@@ -1,7 +1,7 @@
 // The pool yard's play: the arrival (carried down by the drone, or in from the garden gate), the player's
 // moves, the swimming children, the water's ripples, bubbles and mist, the big coin that shows after a
 // while and pays once through the host, and the way out at the left end of the deck.
-import { YARD } from './layout.js';
+import { YARD, POOL_END } from './layout.js';
 import { addPart, addRipple, splashDrops, sparks, stepFx, smoothstep } from './fx.js';
 import { newPlayer, moveStep, touchesCoin } from './yard-move.js';
 import { makeSwimmers, stepSwimmers } from './swimmers.js';
@@ -52,10 +52,10 @@ export function yardStep(s, inp, dt, W) {
   y.mistIn -= dt;
   while (y.mistIn <= 0) {
     y.mistIn += 1 / 30;
-    addPart(s.fx, 'mist', YARD.fall.x0 - 4 - Math.random() * 20, YARD.pool.surf - 4, -10 - Math.random() * 20, -6, { size: 3 + 3 * Math.random() });
+    addPart(s.fx, 'mist', POOL_END - 4 - Math.random() * 20, YARD.pool.surf - 4, -10 - Math.random() * 20, -6, { size: 3 + 3 * Math.random() });
   }
   stepSwimmers(s.swimmers, s.fx, dt, t);
-  stepFx(s.fx, dt, (d) => (d.x > YARD.pool.x0 && d.x < YARD.pool.x1 ? YARD.pool.surf : YARD.ground));
+  stepFx(s.fx, dt, (d) => (d.x > YARD.pool.x0 && d.x < POOL_END ? YARD.pool.surf : YARD.ground));
   coinStep(s, dt);
   s.camX = Math.max(0, Math.min(YARD.w - W, p.x - 0.45 * W));
   if (y.arrivedAt !== null && y.t - y.arrivedAt > 1 && p.x <= YARD.exitX + 2 && inp.left) return 'out';
