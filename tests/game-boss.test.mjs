@@ -27,6 +27,8 @@ async function stomp(page) {
   await page.waitForFunction((before) => GH.ENTS.find((e) => e.kind === 'boss').hp < before, hp, { timeout: 30000 });
   await page.keyboard.up('Space');
   await page.keyboard.up('ArrowRight');
+  // The next stomp's key-down must fall in a later poll, or the jump key reads as held throughout, never pressed.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   return hp - 1;
 }
 
