@@ -28,6 +28,9 @@ function writeJSON(storage, key, value) {
 export function createInput({ win, doc, nav, storage }) {
   const held = blankButtons(), pressed = blankButtons(), released = blankButtons();
   const latch = blankButtons();
+  // Latched while the last poll still showed the button held: it went up and down again since, so the next
+  // poll shows it up and the one after pressed, and two quick taps stay two presses.
+  const again = blankButtons();
   const keyCodes = new Set();           // physical keys down
   let keyHeld = blankButtons();         // buttons held by the keyboard (any of their keys down)
   let touchHeld = blankButtons();       // buttons held by fingers on the pad
@@ -52,6 +55,12 @@ export function createInput({ win, doc, nav, storage }) {
   if (storedCfg && typeof storedCfg === 'object') Object.assign(cfg, storedCfg);
   const padMap = loadPadMap(readJSON(storage, PADMAP_KEY));
 
+  // A press seen between polls (keyboard, touch or the START pill).
+  function latchPress(b) {
+    latch[b] = true;
+    if (held[b]) again[b] = true;
+  }
+
   function emit(event, arg) {
     for (const fn of listeners[event]) {
       try { fn(arg); } catch (e) { console.error(e); }
@@ -71,7 +80,7 @@ export function createInput({ win, doc, nav, storage }) {
     e.preventDefault();
     keyCodes.add(e.code);
     if (e.code === 'Escape' && !e.repeat) escLatch = true;
-    if (!keyHeld[b]) latch[b] = true;
+    if (!keyHeld[b]) latchPress(b);
     keyHeld[b] = true;
     setSource('keys');
   }
@@ -100,7 +109,7 @@ export function createInput({ win, doc, nav, storage }) {
     const next = blankButtons();
     for (const k in now) {
       next[k] = now[k];
-      if (now[k] && !touchHeld[k]) latch[k] = true;
+      if (now[k] && !touchHeld[k]) latchPress(k);
     }
     touchHeld = next;
     if (el.dpad) {
@@ -129,7 +138,7 @@ export function createInput({ win, doc, nav, storage }) {
   function onStartPress(e) {
     e.preventDefault();
     e.stopPropagation();
-    if (!startHeld) latch.start = true;
+    if (!startHeld) latchPress('start');
     startHeld = true;
     lastSource = 'touch';
     clearTimeout(startTimer);
@@ -260,8 +269,10 @@ export function createInput({ win, doc, nav, storage }) {
     for (const b of BUTTONS) {
       const src = SOURCE_NAME[b] || b;
       const prev = held[b];
-      const now = keyHeld[src] || touchHeld[src] || (src === 'start' && startHeld) || pad[b] || latch[src];
-      latch[b] = false;
+      const gap = again[src];
+      const now = !gap && (keyHeld[src] || touchHeld[src] || (src === 'start' && startHeld) || pad[b] || latch[src]);
+      if (gap) again[b] = false;
+      else latch[b] = false;
       held[b] = now;
       pressed[b] = now && !prev;
       released[b] = prev && !now;

@@ -46,6 +46,21 @@ test('a key tapped between two polls is one press, held for exactly that poll', 
   assert.deepEqual(edges(input, 'A'), [false, false, false]);
 });
 
+test('a button let go and pressed again between two polls shows up for one poll, then pressed', () => {
+  for (const [name, first, between] of [
+    ['two taps', ['down', 'up'], ['down', 'up']],
+    ['held, let go and pressed again', ['down'], ['up', 'down']],
+  ]) {
+    const io = setup();
+    for (const k of first) io[k]('ArrowUp');
+    io.input.poll();
+    for (const k of between) io[k]('ArrowUp');
+    const seen = [];
+    for (let n = 0; n < 2; n++) { io.input.poll(); seen.push(edges(io.input, 'up')); }
+    assert.deepEqual(seen, [[false, false, true], [true, true, false]], name);
+  }
+});
+
 test('a second key of a held button neither presses it again nor releases it early', () => {
   const { input, down, up } = setup();
   down('KeyZ');
@@ -94,7 +109,7 @@ test('Escape presses Start and is told apart for one poll; Enter is Start alone;
   down('Enter');
   input.poll();
   input.poll();
-  assert.deepEqual([input.pressed.start, input.escape], [false, false]);
+  assert.deepEqual([input.pressed.start, input.escape], [true, false], 'a new press of Start, not of Escape');
   up('Enter');
   input.poll();
   down('Escape');
