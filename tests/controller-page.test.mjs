@@ -52,6 +52,26 @@ test('a controller found by polling and by the event shows one toast; losing it 
   await context.close();
 });
 
+test('on the controller setup the connected toast covers none of its rows', async () => {
+  for (const [width, height] of [[960, 540], [640, 360]]) {
+    const { context, page } = await start();
+    await page.setViewportSize({ width, height });
+    await page.evaluate(() => GH.go('remap', { back: 'title' }));
+    await frames(page, 2);
+    await page.evaluate(() => { window.__pads = [__pad()]; });
+    await page.waitForFunction(() => document.getElementById('toast').classList.contains('show'));
+    await page.waitForTimeout(400); // slid in
+    const { rows, box } = await page.evaluate(() => {
+      const [, , SC, DPR] = GH.mapTest.v, k = SC / DPR;
+      const r = document.getElementById('toast').getBoundingClientRect();
+      return { rows: GH.hits.map((h) => [h.y * k, (h.y + h.h) * k]), box: [r.top, r.bottom] };
+    });
+    assert.ok(rows.length >= 9 && box[1] > 0, `${width}x${height}: rows drawn, toast on screen`);
+    for (const [top, bottom] of rows) assert.ok(bottom <= box[0] || top >= box[1], `${width}x${height}: row ${top}-${bottom} vs toast ${box}`);
+    await context.close();
+  }
+});
+
 test('controller setup: the button just learned, held for more frames, neither waits again nor leaves', async () => {
   const { context, page } = await start();
   await page.evaluate(() => { window.__pads = [__pad()]; GH.go('remap', { back: 'title' }); });

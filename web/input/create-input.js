@@ -44,7 +44,7 @@ export function createInput({ win, doc, nav, storage }) {
   let override = null;
   let layout = null;
   let capture = null;                   // { fn, learner } while learn mode is on
-  let learned = null;                   // the button just learned (a one-index set): ignored until it is let go
+  const heldBack = new Set();           // controller buttons down when learn mode ended: up until let go
   let startTimer = 0;
   let escLatch = false;                 // Escape went down since the last poll
   let escape = false;                   // … and this poll is the one that saw it
@@ -234,6 +234,13 @@ export function createInput({ win, doc, nav, storage }) {
     }
   }
 
+  // Leaves learn mode. Every button down now (the one just learned, any held since learning began) counts as
+  // up until it is let go, so none of them acts as a fresh press when the game's input resumes.
+  function endCapture(list = listPads()) {
+    capture = null;
+    for (const gp of list) for (const i of downSet(gp)) heldBack.add(i);
+  }
+
   // Buttons held by controllers at this poll (all false in learn mode).
   function readControllers() {
     const out = blankButtons();
@@ -244,15 +251,17 @@ export function createInput({ win, doc, nav, storage }) {
       const index = capture.learner.step(list);
       if (index >= 0) {
         const { fn } = capture;
-        capture = null;
-        learned = new Set([index]);
+        endCapture(list);
         try { fn(index); } catch (e) { console.error(e); }
       }
       return out;
     }
-    if (learned && !list.some((gp) => [...downSet(gp)].some((i) => learned.has(i)))) learned = null;
+    if (heldBack.size) {
+      const down = list.map(downSet);
+      for (const i of heldBack) if (!down.some((d) => d.has(i))) heldBack.delete(i);
+    }
     let on = false;
-    for (const gp of list) on = readController(gp, padMap, out, shoulder, learned || undefined) || on;
+    for (const gp of list) on = readController(gp, padMap, out, shoulder, heldBack) || on;
     if (on) lastSource = 'pad';
     return out;
   }
@@ -320,7 +329,7 @@ export function createInput({ win, doc, nav, storage }) {
       storePadMap();
     },
     captureNext(fn) { capture = { fn, learner: createLearner() }; },
-    cancelCapture() { capture = null; },
+    cancelCapture() { if (capture) endCapture(); },
     connectedPads() { return [...pads.values()]; },
     toggleKeys() {
       override = !shown();

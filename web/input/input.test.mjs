@@ -218,7 +218,23 @@ test('learn mode ignores buttons already down and takes the next one; that poll 
   assert.deepEqual(got, [3]);
   assert.equal(input.held.X || input.held.Y, false, 'no game input while learning');
   input.poll();
-  assert.equal(input.held.X, true, 'learn mode has ended (the learned button itself waits for its release)');
+  assert.deepEqual(edges(input, 'X'), [false, false, false], 'held since learning began: no fresh press');
+  pads[0] = gamepad(0, [3]);
+  input.poll();
+  pads[0] = gamepad(0, [0, 3]);
+  input.poll();
+  assert.deepEqual(edges(input, 'X'), [true, true, false], 'let go and pressed again, it acts');
+  assert.equal(input.held.Y, false, 'the learned button still waits for its own release');
+});
+
+test('leaving learn mode without a press holds back the buttons still down', () => {
+  const pads = [gamepad(0, [9])];
+  const { input } = setup({ pads });
+  input.captureNext(() => {});
+  input.poll();
+  input.cancelCapture();
+  input.poll();
+  assert.deepEqual(edges(input, 'start'), [false, false, false]);
 });
 
 test('the button just learned counts as up until it is let go, so it cannot act again at once', () => {

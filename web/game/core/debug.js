@@ -21,6 +21,7 @@ const LIVE = {
   ENTS: () => S.ENTS,
   cam: () => S.cam,
   ROOMS: () => globalThis.GH_ROOMS,
+  hits: () => S.hits.map(({ x, y, w, h }) => ({ x, y, w, h })), // the last frame's tap regions (virtual units)
 };
 
 // Shared objects and entry points.

@@ -3,12 +3,22 @@
 
 const TOAST_MS = 2600;
 let toastTimer = 0;
+let toastTop = false;
+
+// Puts the toast strip at the top of the window instead of the bottom (for scenes whose menu reaches down
+// to the bottom edge); a toast that is showing moves at once.
+export function placeToast(top, doc = globalThis.document) {
+  toastTop = !!top;
+  const el = doc && doc.getElementById('toast');
+  if (el) el.classList.toggle('top', toastTop);
+}
 
 // Shows text in the toast strip for 2.6 s; a newer message replaces the older at once and restarts the time.
 export function toast(text, doc = document) {
   const el = doc.getElementById('toast');
   if (!el) return;
   el.textContent = text;
+  el.classList.toggle('top', toastTop);
   el.classList.add('show');
   clearTimeout(toastTimer);
   toastTimer = setTimeout(() => el.classList.remove('show'), TOAST_MS);

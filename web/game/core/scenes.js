@@ -1,6 +1,8 @@
 // The scene switch and the canvas's tap regions. A scene is a record in SCENES with draw and, optionally,
-// enter, update and tap; any code may call go() to move on.
+// enter, update and tap, and the flag toastTop (its toasts show at the top, clear of its menu); any code may
+// call go() to move on.
 import { SCENES, hits, scene, sceneData, setScene } from '../state.js';
+import { placeToast } from './overlay.js';
 
 // Called first by every switch (the places' controller-exit hint registers its hider here).
 export const beforeSwitch = [];
@@ -19,6 +21,7 @@ export function go(name, data) {
   }
   const pad = globalThis.document && document.getElementById('pad');
   if (pad) pad.classList.toggle('menu', name !== 'level');
+  placeToast(SCENES[name].toastTop);
   setScene(name, data);
   const input = globalThis.GHInput;
   if (input && input.clear) input.clear();

@@ -54,6 +54,7 @@ export function remapItems() {
 }
 
 export const remapScene = {
+  toastTop: true, // the rows reach the bottom edge; the title band above them is free
   enter() {
     remap.waiting = null;
   },
