@@ -139,7 +139,7 @@ test('who may go in: the lip edge, MEGA, and the MINI pipe only for the MINI for
   }
 });
 
-test('a sideways pipe: walking into its mouth holding right, and walking back out of it to the left', () => {
+test('a sideways pipe: walking into its mouth holding right; back out of the top of its riser, past the mouth', () => {
   const side = LV.pipes.find((p) => p.dir === 'left');
   Object.assign(P, { x: 16 * side.x - P.w - 6, y: 16 * (side.y + 2) - P.h, onGround: true });
   until(() => game.pipe, { right: true }, 60);
@@ -149,9 +149,13 @@ test('a sideways pipe: walking into its mouth holding right, and walking back ou
   until(() => !game.pipe);
   downPipe(LV.pipes.find((p) => p.exit).x);
   assert.equal(LV.room, undefined);
-  assert.equal(P.x, 16 * side.x - P.w - 2, 'just outside the mouth');
-  assert.equal(P.y + P.h, 16 * (side.y + 2));
-  assert.equal(P.face, -1);
+  assert.deepEqual([P.x + P.w / 2, P.y + P.h, P.face], [16 * (side.riser.x + 1), 16 * side.riser.y, 1], 'on top of the riser');
+  // walking on to the right, as a newcomer does, leads off the riser and away, not back into the room
+  run(1, {});
+  until(() => game.pipe || P.x > 16 * (side.riser.x + 4), { right: true }, 120);
+  assert.equal(game.pipe, null);
+  assert.equal(LV.room, undefined);
+  assert.ok(P.x > 16 * (side.riser.x + 4));
 });
 
 test('warpTo: into any room, from a room by way of its level, coming back at column 116', () => {

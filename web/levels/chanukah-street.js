@@ -9,7 +9,7 @@ export function chanukahStreet() {
     time: 300, music: 'sky', start: { x: 3, y: 12 },
   });
   b.g(0, 18).g(190, 207)
-    .g(54, 62, 11).g(120, 132, 11)
+    .g(52, 62, 11).g(120, 132, 11) // the MINI pipe at 55 stands three tiles in from its island's edge
     .g(92, 98, 10).g(170, 180, 10);
   hint(b, 4, 'run');
   hint(b, 17, 'jump');

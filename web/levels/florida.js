@@ -28,12 +28,16 @@ export function florida() {
   b.fill(94, 9, 96, 11, 'S').fill(100, 7, 102, 11, 'S').fill(120, 9, 122, 9, '=');
   b.fill(132, 8, 140, 8, 'B').fill(132, 9, 132, 11, 'B').fill(140, 9, 140, 11, 'B');
   b.fill(144, 8, 146, 8, '^').fill(144, 9, 146, 11, 'S');
-  b.stairs(174, 5);
+  // the stairs run on into the tall pipe before the flag, with no one-tile slot between them to fall into
+  b.stairs(174, 5).fill(179, 7, 179, 11, 'S');
 
   b.coins(20, 3, 10).coins(51, 3, 8);
 
   [16, 18, 56, 60, 86, 88, 90, 150].forEach((x) => b.e('soldier', x));
-  [30, 64, 110, 113].forEach((x) => b.e('hoplite', x));
+  // one hoplite walks the stretch before the short pipe, and a kerb stone turns it two tiles short of the
+  // pipe, so the pipe and the ground before it stay free
+  [30, 64, 110].forEach((x) => b.e('hoplite', x));
+  b.set(113, 11, 'S');
   b.e('flyer', 154, 9);
 
   b.pipe(37, 10, { to: 'simcha' })

@@ -29,7 +29,8 @@ export function larkmoorStreet() {
 
   b.coins(72, 7, 7).coins(127, 8, 6).coins(112, 8, 4);
 
-  [24, 33, 41, 43, 86, 88, 122, 147, 170, 173].forEach((x) => b.e('soldier', x));
+  // no soldier walks the stretch before the toy store's pipe mouth, where a player stops to go in
+  [24, 41, 43, 86, 88, 122, 147, 170, 173].forEach((x) => b.e('soldier', x));
   b.e('hoplite', 80).e('hoplite', 143).e('flyer', 119, 8);
 
   b.side(35, 10, 2, { to: 'toystore' })

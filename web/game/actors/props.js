@@ -41,7 +41,7 @@ export function checkUpdate(e) {
 
 export const makeSign = (def, fx, fy) => ({ x: fx, y: fy - 16, w: 16, h: 16, yi: def.yi, en: def.en });
 
-// While the player stands near, the sign's two texts are the current hint.
+// While the player stands near, the sign's two texts are the current hint; not once the player goes into a pipe.
 export function signUpdate(e) {
-  if (P && Math.abs(P.x + P.w / 2 - (e.x + e.w / 2)) <= 40) game.hint = { yi: e.yi, en: e.en };
+  if (P && !game.pipe && Math.abs(P.x + P.w / 2 - (e.x + e.w / 2)) <= 40) game.hint = { yi: e.yi, en: e.en };
 }

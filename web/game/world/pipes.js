@@ -1,5 +1,5 @@
 // Going into and coming out of pipes: which pipe the player may use, the entry test, starting the move in,
-// and placing the player at the pipe it comes out of. The move itself and the warp are in warp.js.
+// and placing the player at the pipe it comes out of (out of a sideways pipe, up out of its riser). The move itself and the warp are in warp.js.
 import { P, LV, game } from '../state.js';
 import { MINI } from '../actors/player-consts.js';
 import { setCrouch } from '../actors/player-forms.js';
@@ -46,7 +46,7 @@ export function startPipe(pipe) {
   Object.assign(p, { vx: 0, vy: 0, pound: 0, poundHop: false, onLift: null });
   const down = pipe.dir !== 'left';
   if (down) p.x = 16 * (pipe.x + pipe.w / 2) - p.w / 2;
-  game.pipe = { p: pipe, phase: 'in', dir: down ? 'down' : 'right', side: false, t: 0, sx: p.x, sy: p.y };
+  game.pipe = { p: pipe, phase: 'in', dir: down ? 'down' : 'right', t: 0, sx: p.x, sy: p.y };
   sfx('pipe');
 }
 
@@ -54,16 +54,14 @@ export function startPipe(pipe) {
 export function placeAtPipe(pipe) {
   const p = P, ty = 16 * pipe.y - p.h;
   Object.assign(p, { x: 16 * (pipe.x + pipe.w / 2) - p.w / 2, y: ty + p.h + 2, vx: 0, vy: 0, face: 1, onLift: null });
-  game.pipe = { p: pipe, phase: 'out', side: false, t: 0, tx: p.x, ty };
+  game.pipe = { p: pipe, phase: 'out', t: 0, tx: p.x, ty };
   sfx('pipe');
   jumpCamera(p.x);
 }
 
-// The player walks out of the mouth of sideways pipe `pipe`, to the left.
+// Back out of sideways pipe `pipe`: the player rises out of the top of its riser, past the mouth, so that
+// walking on to the right does not lead straight back in.
 export function placeAtSidePipe(pipe) {
-  const p = P, tx = 16 * pipe.x - p.w - 2, ty = 16 * (pipe.y + 2) - p.h;
-  Object.assign(p, { x: tx + p.w + 4, y: ty, vx: 0, vy: 0, face: -1, onLift: null });
-  game.pipe = { p: pipe, phase: 'out', side: true, t: 0, tx, ty };
-  sfx('pipe');
-  jumpCamera(tx);
+  const r = pipe.riser;
+  placeAtPipe({ x: r.x, y: r.y, w: 2, h: r.h, dir: 'up' });
 }

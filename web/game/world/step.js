@@ -30,6 +30,7 @@ export function levelStep(dt) {
     return;
   }
   if (game.pipe) {
+    game.hint = null; // a sign's hint stays by its sign, never follows the player through a pipe
     plug('pipeStep', dt);
     effects(dt);
     updateCamera(dt);

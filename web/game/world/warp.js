@@ -12,7 +12,7 @@ import { plug } from './plugs.js';
 const IN_TIME = 0.7;    // seconds the body takes to sink or walk in, and to rise or walk out
 const MOVE_END = 0.95;  // seconds to the warp, and to the end of coming out
 const OUT_WAIT = 0.25;  // seconds before rising out
-const WALK = 60;        // pixels per second the running animation moves during a sideways move
+const WALK = 60;        // pixels per second the running animation moves walking into a sideways pipe
 
 const ROOMS = () => globalThis.GH_ROOMS || {};
 // A replay visit: coins, snacks and hidden boxes gone, boxes spent.
@@ -83,11 +83,9 @@ export function pipeStep(dt) {
     return;
   }
   const k = Math.min(1, Math.max(0, g.t - OUT_WAIT) / IN_TIME);
-  if (g.side) { p.x = g.tx + (1 - k) * (p.w + 4); p.runT += WALK * dt; }
-  else p.y = g.ty + (p.h + 2) * (1 - k);
+  p.y = g.ty + (p.h + 2) * (1 - k);
   if (g.t < MOVE_END) return;
-  if (g.side) p.x = g.tx;
-  else p.y = g.ty;
+  p.y = g.ty;
   p.vy = 0;
   p.onGround = true;
   game.pipe = null;

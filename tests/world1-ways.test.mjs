@@ -1,0 +1,83 @@
+// The ways through World 1 as a player finds them: no narrow slot a standing jump cannot leave, the
+// approach to every pipe that leads somewhere left free by the foes patrolling near it, and a sign's hint
+// that stays by its sign when the player goes down a pipe beside it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { input } from './actor-fixture.mjs';
+import '../web/levels/index.js';
+import '../web/rooms/index.js';
+import { SOLID } from '../web/levels/tiles.js';
+import { LV, P, ENTS, game } from '../web/game/state.js';
+import { save } from '../web/game/flow/save.js';
+import { loadLevel } from '../web/game/world/load.js';
+import { levelStep } from '../web/game/world/step.js';
+import { entUpdate } from '../web/game/actors/entities.js';
+import { plugPipes } from '../web/game/world/plug-pipes.js';
+
+plugPipes();
+Object.assign(save, { char: 0 });
+const DT = 1 / 60;
+
+test('no level has a slot one or two tiles wide whose walls are higher than a standing jump', () => {
+  const JUMP_TILES = 4; // a standing jump lifts the feet about 72 px, four and a half tiles
+  const found = [];
+  GH_LEVELS.forEach((make) => {
+    const b = make(), solid = (x, y) => x < 0 || x >= b.w || SOLID.has(b.rows[y][x]);
+    for (let x = 1; x < b.w - 1; x++) {
+      for (let floor = 1; floor < b.h; floor++) {
+        if (!solid(x, floor) || solid(x, floor - 1)) continue;
+        for (const wide of [1, 2]) {
+          const walls = [x - 1, x + wide].map((col) => {
+            let n = 0;
+            while (floor - 1 - n >= 0 && solid(col, floor - 1 - n)) n++;
+            return n;
+          });
+          const open = Array.from({ length: wide }, (_, i) => !solid(x + i, floor - 1) && solid(x + i, floor)).every(Boolean);
+          if (open && Math.min(...walls) > JUMP_TILES) found.push(`${b.key} column ${x}, ${wide} wide, walls ${walls}`);
+        }
+      }
+    }
+  });
+  assert.deepEqual(found, []);
+});
+
+test('the foes near every pipe that leads somewhere leave its approach free most of the time', () => {
+  const FOES = ['soldier', 'hoplite', 'flyer'];
+  const low = [];
+  GH_LEVELS.forEach((make, idx) => {
+    for (const pipe of make().pipes.filter((p) => p.to)) {
+      loadLevel(idx, false);
+      Object.assign(P, { x: -5000, y: -5000 }); // out of the way; every foe awake and walking its beat
+      for (const e of ENTS) e.awake = true;
+      // the approach: the two tiles before the way in and, for an upright pipe, its top
+      const x0 = 16 * pipe.x - 32, x1 = pipe.dir === 'left' ? 16 * pipe.x : 16 * (pipe.x + pipe.w);
+      let free = 0;
+      const steps = 40 * 60;
+      for (let i = 0; i < steps; i++) {
+        for (let j = 0; j < ENTS.length; j++) entUpdate(ENTS[j], DT);
+        free += ENTS.some((e) => e.active && FOES.includes(e.kind) && e.x + e.w > x0 && e.x < x1 && e.y > 16 * (pipe.y - 3)) ? 0 : 1;
+      }
+      if (free / steps < 0.85) low.push(`${LV.key} ${pipe.to}: free ${(free / steps).toFixed(2)}`);
+    }
+  });
+  assert.deepEqual(low, []);
+});
+
+test('a sign\'s hint stays by its sign: going down the pipe beside it, no hint shows in the move or the room', () => {
+  loadLevel(0, false);
+  const pipe = LV.pipes.find((p) => p.to === 'sedra');
+  for (const e of ENTS) if (e.kind !== 'sign') e.active = false;
+  Object.assign(P, { x: 16 * (pipe.x + pipe.w / 2) - P.w / 2, y: 16 * pipe.y - P.h, vx: 0, vy: 0, onGround: true });
+  input.held = {}; input.pressed = {};
+  levelStep(DT);
+  assert.ok(game.hint, 'the sign beside the pipe shows its hint');
+  input.held = { down: true }; input.pressed = { down: true };
+  const seen = [];
+  for (let i = 0; i < 200 && !(LV.room && !game.pipe); i++) {
+    levelStep(DT);
+    input.pressed = {};
+    if (game.hint) seen.push(`${LV.room || 'level'} ${game.pipe ? game.pipe.phase : 'play'}`);
+  }
+  assert.equal(LV.room, 'sedra');
+  assert.deepEqual(seen, []);
+});
