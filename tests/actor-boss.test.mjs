@@ -17,6 +17,7 @@ import { cloudY } from '../web/game/actors/boss-outro.js';
 import { bossFireHit } from '../web/game/actors/boss.js';
 import { speedAt, walkTimeAt, shotSpeedAt, marksAt, BRIDGE } from '../web/game/actors/boss-consts.js';
 import { world, player, ent, input, sounds } from './actor-fixture.mjs';
+import { seedPlay } from '../web/game/core/util.js';
 
 plugBoss();
 const DT = 1 / 60;
@@ -186,10 +187,7 @@ test('falling sky fireballs keep to one pixel band, the clamp’s, and fall only
   player(30);
   const [lo, hi] = fallBand();
   assert.deepEqual([lo, hi], [16 * 26, 16 * 68 - 48]);
-  // a repeatable random sequence, so no chance fireball decides the case
-  const random = Math.random;
-  let seed = 7;
-  Math.random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
+  seedPlay(7); // a repeatable random sequence, so no chance fireball decides the case
   for (const [x, falls] of [[lo - 1, false], [lo, true], [hi, true], [hi + 1, false]]) {
     LV.lava = null;
     P.x = x;
@@ -204,7 +202,6 @@ test('falling sky fireballs keep to one pixel band, the clamp’s, and fall only
     }
     assert.equal(LV.lava.nf !== 2, falls, `player at ${x}`);
   }
-  Math.random = random;
 });
 
 test('the outro: the cloud comes down and rises; the level finishes once at 9.4 s even without landing; Resume starts no tune', () => {

@@ -16,6 +16,7 @@ import { plugPipes } from './world/plug-pipes.js';
 import { plugSetPieces } from './setpieces/plug.js';
 import { plugPlaces } from './places/plug-places.js';
 import { plugFinale } from './places/finale-host.js';
+import { plugReplay } from './replay/plug-replay.js';
 import { boot } from './core/boot.js';
 
 readSave();
@@ -32,6 +33,7 @@ plugCastleStage();
 plugPipes();
 plugSetPieces();
 plugPlaces();
+plugReplay();
 
 publishDebugHandle();
 boot({ memberPictures: CHARS.map((c) => charPictures(c.id, globalThis.GH_FACES_VERSION)) });

@@ -2,7 +2,7 @@
 // fire, calling lightning, jumping, dizzy, defeat), the dark fireballs, and what touching him does.
 import { LV, P, ENTS, cam, game } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
-import { clamp, rnd } from '../core/util.js';
+import { clamp, rnd, random } from '../core/util.js';
 import { moveX, moveY } from '../world/collide.js';
 import { overlap } from '../world/tiles.js';
 import { sfx, stopMusic } from './sound.js';
@@ -46,9 +46,9 @@ function cinematic(b, d, dt) {
     flash(0.6, '255,140,40');
   }
   const g = fortressGate(b);
-  if (t >= 2.0 && t < 4.8 && Math.random() < 22 * dt) burst('fire', g.x + rnd(-10, 10), g.y, 1, { speed: [20, 60], r: [3, 6] });
-  if (t >= 2.3 && t < 4.6 && Math.random() < 12 * dt) {
-    const k = Math.random();
+  if (t >= 2.0 && t < 4.8 && random() < 22 * dt) burst('fire', g.x + rnd(-10, 10), g.y, 1, { speed: [20, 60], r: [3, 6] });
+  if (t >= 2.3 && t < 4.6 && random() < 12 * dt) {
+    const k = random();
     burst('smoke', g.x + (centreX(b) - g.x) * k, g.y + (b.y + b.h - g.y) * k, 1, { speed: [5, 20], r: [8, 14], life: [1, 1.8] });
   }
   if (t >= 4.6 && !d.c3) {
@@ -70,8 +70,8 @@ function rise(b, d, dt) {
     shake(0.8);
     d.amp = 4;
   }
-  if (b.t >= 3.6 && !d.r2) { d.r2 = true; boltAt(px + (Math.random() < 0.5 ? -36 : 36), false); }
-  if (Math.random() < 30 * dt) burst('smoke', centreX(b) + rnd(-14, 14), b.y + b.h - 2, 1, { speed: [10, 40], r: [8, 14], life: [0.8, 1.5] });
+  if (b.t >= 3.6 && !d.r2) { d.r2 = true; boltAt(px + (random() < 0.5 ? -36 : 36), false); }
+  if (random() < 30 * dt) burst('smoke', centreX(b) + rnd(-14, 14), b.y + b.h - 2, 1, { speed: [10, 40], r: [8, 14], life: [0.8, 1.5] });
 }
 
 // ---- Dark fireballs ----
@@ -87,7 +87,7 @@ export function darkfireUpdate(e, dt) {
   e.t += dt;
   e.x += e.vx * dt;
   e.y += e.vy * dt + Math.sin(9 * e.t) * DF.wobble;
-  if (LV.yhd && Math.random() < 20 * dt) burst('smoke', e.x + DF.size / 2, e.y + DF.size / 2, 1, { speed: [2, 10], r: [3, 5], life: [0.3, 0.6] });
+  if (LV.yhd && random() < 20 * dt) burst('smoke', e.x + DF.size / 2, e.y + DF.size / 2, 1, { speed: [2, 10], r: [3, 5], life: [0.3, 0.6] });
   if (e.t > DF.life || e.x + e.w < cam.x - DF.margin || e.x > cam.x + VW + DF.margin || e.y > 16 * LV.h) {
     e.active = false;
     return;
@@ -117,7 +117,7 @@ function land(b) {
 
 function nextMove(b, sp) {
   b.vx = 0;
-  const r = Math.random();
+  const r = random();
   if (r < B.throwP) { to(b, 'throw'); b.shots = 4 - b.hp; }
   else if (r < B.callP) { to(b, 'call'); callLightning(b); }
   else {
@@ -130,7 +130,7 @@ function nextMove(b, sp) {
 function defeatStep(b) {
   const d = LV.yhd;
   b.vx = 0;
-  if (!b.exploded && Math.random() < 0.5) burst('fire', centreX(b) + rnd(-10, 10), b.y + rnd(0, b.h), 1, { speed: [30, 90], r: [3, 6] });
+  if (!b.exploded && random() < 0.5) burst('fire', centreX(b) + rnd(-10, 10), b.y + rnd(0, b.h), 1, { speed: [30, 90], r: [3, 6] });
   if (!b.exploded && b.t > B.explodeT) yhdExplode(b);
   if (b.t > B.defeatT) {
     to(b, 'gone');

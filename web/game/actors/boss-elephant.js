@@ -2,7 +2,7 @@
 // the walls (gifts fall), jumps and pounds; stomped three times (or hit by six fireballs) it goes up in a
 // puff, the menorah lights candle by candle, confetti falls and the level ends 5.2 s later.
 import { LV, P, ENTS, game } from '../state.js';
-import { now, rnd } from '../core/util.js';
+import { now, rnd, random } from '../core/util.js';
 import { moveX, moveY } from '../world/collide.js';
 import { overlap, tile, setTile } from '../world/tiles.js';
 import { sfx, stopMusic } from './sound.js';
@@ -23,9 +23,9 @@ export const makeMenorahEnd = (def, fx, fy) => ({ x: fx - 40, y: fy - 60, w: 80,
 function dropGift() {
   const a = LV.arena;
   for (let k = 0; k < 3; k++) {
-    const col = a.x0 + 2 + Math.floor(Math.random() * (a.x1 - 3 - (a.x0 + 2) + 1));
+    const col = a.x0 + 2 + Math.floor(random() * (a.x1 - 3 - (a.x0 + 2) + 1));
     if (tile(col, 8) !== '.') continue;
-    if (Math.random() < 0.5) setTile(col, 4, 'o');
+    if (random() < 0.5) setTile(col, 4, 'o');
     else if (P && P.form === 0 && !ENTS.some((e) => e.kind === 'item' && e.active)) {
       ENTS.push({ kind: 'item', item: 'grow', x: 16 * col + 1, y: 32, w: 14, h: 14, vx: 50, vy: 0, emerge: 0, active: true, awake: true });
     }
@@ -80,7 +80,7 @@ export function elephantUpdate(b, dt) {
       b.vx = b.face * (E.walk + lost(b) * E.walkPerHit);
       if (b.t > E.walkT - lost(b) * E.walkTPerHit) {
         b.vx = 0;
-        if (Math.random() < E.prepP) to(b, 'prep');
+        if (random() < E.prepP) to(b, 'prep');
         else { to(b, 'jump'); b.vy = E.jumpVy; b.vx = b.face * E.jumpVx; sfx('trumpet'); }
       }
       break;

@@ -3,7 +3,7 @@
 // explosion effects, and the fight music.
 import { LV, P, ENTS, cam, game } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
-import { clamp, rnd } from '../core/util.js';
+import { clamp, rnd, random } from '../core/util.js';
 import { sfx, startMusic, stopMusic, stopTrack, playingTrack, playTrack, trackReady, currentTune } from './sound.js';
 import { sparkle } from './fx.js';
 import { strike } from './boss-lightning.js';
@@ -94,7 +94,7 @@ export function boltAt(x, hurts) {
   if (!d) return;
   x = clamp(x, arenaLo() + BOLT.boltIn, arenaHi() - BOLT.boltIn);
   d.bolts.push({ x, age: 0, hurts: !!hurts,
-    ch: strike(x + rnd(-BOLT.spread, BOLT.spread), cam.y - BOLT.top, x, BRIDGE_TOP) });
+    ch: strike(x + rnd(-BOLT.spread, BOLT.spread), cam.y - BOLT.top, x, BRIDGE_TOP, undefined, random) });
   flash(BOLT.flash, BOLT.flashCol);
   shake(BOLT.shake);
   sfx('thunder');
@@ -107,7 +107,7 @@ export function boltAt(x, hurts) {
 export function callLightning(b) {
   const d = LV.yhd;
   if (!d || !P) return;
-  const px = centreX(P), off = rnd(BOLT.side[0], BOLT.side[1]) * (Math.random() < 0.5 ? -1 : 1);
+  const px = centreX(P), off = rnd(BOLT.side[0], BOLT.side[1]) * (random() < 0.5 ? -1 : 1);
   for (const x of [px, px + off, px - off].slice(0, marksAt(b.hp))) {
     d.marks.push({ x: clamp(x, arenaLo() + BOLT.markIn, arenaHi() - BOLT.markIn), age: 0, done: false });
   }
@@ -214,7 +214,7 @@ export function yhdStep(dt) {
   d.flash = Math.max(0, d.flash - FIGHT.flashDown * dt);
   d.amp = Math.max(1, d.amp - FIGHT.ampDown * dt);
   if (d.ring) d.ring.age += dt;
-  if (fight && b.state !== 'rise' && cam.shake < 0.05 && Math.random() < FIGHT.rumbleP * dt) cam.shake = FIGHT.rumble;
+  if (fight && b.state !== 'rise' && cam.shake < 0.05 && random() < FIGHT.rumbleP * dt) cam.shake = FIGHT.rumble;
   d.bolts = d.bolts.filter((x) => (x.age += dt) < BOLT.life);
   if (!fight) d.marks.length = 0;
   for (const m of d.marks) {

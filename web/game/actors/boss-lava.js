@@ -2,7 +2,7 @@
 // fireballs falling from the sky over the run before the arena, which hurt as any foe does.
 import { LV, P, cam, game } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
-import { clamp, rnd } from '../core/util.js';
+import { clamp, rnd, random } from '../core/util.js';
 import { sfx } from './sound.js';
 import { sparkle } from './fx.js';
 import { hurt } from './player-damage.js';
@@ -19,7 +19,7 @@ export function lavaRec() {
 // A sky bolt in screen space from 10 px above the top at x ± `from` to x ± `to` at the screen height share
 // `down`, with `forks`; it replaces any sky bolt still showing.
 function skyBolt(x, from, to, down, forks) {
-  lavaRec().bolt = { x, age: 0, ch: strike(x + rnd(-from, from), -10, x + rnd(-to, to), down * VH, forks) };
+  lavaRec().bolt = { x, age: 0, ch: strike(x + rnd(-from, from), -10, x + rnd(-to, to), down * VH, forks, random) };
 }
 
 // The sky splits with lightning at screen point (x, y) with 2 + min(3, n) forks, and thunder.
@@ -39,8 +39,8 @@ function dropFireball(lava) {
   const [lo, hi] = fallBand();
   lava.fb.push({
     x: clamp(P.x + rnd(LAVA.ahead[0], LAVA.ahead[1]), lo, hi), y: cam.y - LAVA.above,
-    vx: rnd(LAVA.vx[0], LAVA.vx[1]), vy: LAVA.vy[0] + Math.random() * LAVA.vy[1],
-    r: LAVA.r[0] + Math.random() * LAVA.r[1],
+    vx: rnd(LAVA.vx[0], LAVA.vx[1]), vy: LAVA.vy[0] + random() * LAVA.vy[1],
+    r: LAVA.r[0] + random() * LAVA.r[1],
   });
 }
 
@@ -56,15 +56,15 @@ export function lavaStep(dt) {
   if (lava.bolt && (lava.bolt.age += dt) >= LAVA.boltLife) lava.bolt = null;
   lava.nb -= dt;
   if (lava.nb <= 0) {
-    lava.nb = LAVA.boltGap[0] + Math.random() * LAVA.boltGap[1];
-    skyBolt(40 + Math.random() * (VW - 80), 0, 90, rnd(0.38, 0.55), 2 + Math.floor(Math.random() * 3));
+    lava.nb = LAVA.boltGap[0] + random() * LAVA.boltGap[1];
+    skyBolt(40 + random() * (VW - 80), 0, 90, rnd(0.38, 0.55), 2 + Math.floor(random() * 3));
     cam.shake = Math.max(cam.shake, LAVA.boltShake);
     sfx('pound');
   }
   if (P && !P.dead && !game.yh && inFallZone()) {
     lava.nf -= dt;
     if (lava.nf <= 0) {
-      lava.nf = LAVA.fireGap[0] + Math.random() * LAVA.fireGap[1];
+      lava.nf = LAVA.fireGap[0] + random() * LAVA.fireGap[1];
       dropFireball(lava);
     }
   }

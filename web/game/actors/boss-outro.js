@@ -2,7 +2,7 @@
 // down, the player walks to it, hops on and rises with it while the outro song starts; at 9.4 s the level
 // is finished, once. Also the fight's slow motion from the killing stomp on.
 import { LV, P, game } from '../state.js';
-import { clamp, rnd } from '../core/util.js';
+import { clamp, rnd, random } from '../core/util.js';
 import { moveX, moveY } from '../world/collide.js';
 import { sfx, playTrack } from './sound.js';
 import { sparkle } from './fx.js';
@@ -71,7 +71,7 @@ export function yhStep(dt) {
     moveY(p, (p.vy = Math.min(O.maxFall, p.vy + O.g * dt)) * dt);
   }
   if (o.t >= O.songBy) startSong(o);
-  if (o.t > O.downFrom && Math.random() < 6 * dt) sparkle(o.cx + rnd(-40, 40), o.cy - rnd(10, 60), 1);
+  if (o.t > O.downFrom && random() < 6 * dt) sparkle(o.cx + rnd(-40, 40), o.cy - rnd(10, 60), 1);
   if (o.t >= O.end && !o.done) {
     o.done = true;
     game.yh = null;

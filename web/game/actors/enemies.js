@@ -5,7 +5,7 @@ import { tile, overlap, groundAhead } from '../world/tiles.js';
 import { moveX, moveY } from '../world/collide.js';
 import { breakBrick, hitBlock } from '../world/bump.js';
 import { IMG } from '../core/pictures.js';
-import { ready } from '../core/util.js';
+import { ready, random } from '../core/util.js';
 import { sfx } from './sound.js';
 import { puff, sparkle, flipFx } from './fx.js';
 import { hurt } from './player-damage.js';
@@ -21,7 +21,7 @@ export const ruverMode = () => !!(P && P.ch && P.ch.id === 'ruver' && ready(IMG.
 export const makeSoldier = (fx, fy) => ({ x: fx + 1, y: fy - 18, w: 14, h: 18, vx: -30, anim: 0 });
 export const makeHoplite = (fx, fy) => ({ x: fx + 1, y: fy - 22, w: 14, h: 22, vx: -28, anim: 0 });
 export const makeFlyer = (fx, fy) => ({ x: fx + 1, y: fy - 22, w: 14, h: 22, vx: -20, baseY: fy - 22, x0: fx,
-  anim: Math.random() * 6 });
+  anim: random() * 6 });
 
 // 1 when the player's centre is left of e's centre (so "away from the player" is rightward), else −1.
 const awayFromPlayer = (e) => (P && P.x + P.w / 2 > e.x + e.w / 2 ? -1 : 1);

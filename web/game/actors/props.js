@@ -3,12 +3,13 @@ import { P, game } from '../state.js';
 import { sfx } from './sound.js';
 import { sparkle } from './fx.js';
 import { changeForm } from './player-forms.js';
+import { random } from '../core/util.js';
 
 const LIFT_RATE = 0.9;
 
 export function makeLift(def, fx, fy) {
   const e = { x: fx, y: fy, w: 16 * (def.len || 3), h: 8, x0: fx, y0: fy, dx: 16 * (def.dx || 0),
-    dy: 16 * (def.dy || 0), t: Math.random() * 6 };
+    dy: 16 * (def.dy || 0), t: random() * 6 };
   placeLift(e);
   e.px = e.x; e.py = e.y;
   return e;

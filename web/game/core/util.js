@@ -1,11 +1,30 @@
-// Small helpers shared by every part of the main script: numbers, time, a repeatable random sequence,
-// off-screen canvases and the loaded-picture test.
+// Small helpers shared by every part of the main script: numbers, time, the play's random sequence, a
+// repeatable random sequence, off-screen canvases and the loaded-picture test.
 
 // v limited to [a, b].
 export const clamp = (v, a, b) => (v < a ? a : v > b ? b : v);
 
-// Uniform in [a, b).
-export const rnd = (a, b) => a + Math.random() * (b - a);
+// The play's random sequence: everything the fixed steps of play draw at random (foes, bosses, set pieces,
+// effects) comes from here, never from drawing, so a replayed recording that seeds it plays the same
+// whatever the display rate. It starts from an unrepeatable seed.
+let playDraw = null;
+
+// Starts the play's sequence from seed s (any number).
+export function seedPlay(s) {
+  playDraw = seeded(Math.abs(Math.floor(Number(s) || 0)) % 2147483646 + 1);
+}
+
+// The next value of the play's sequence, in [0, 1).
+export function random() {
+  if (!playDraw) seedPlay(Math.random() * 2147483646);
+  return playDraw();
+}
+
+// Uniform in [a, b), from the play's sequence.
+export const rnd = (a, b) => a + random() * (b - a);
+
+// Uniform in [a, b), for looks alone (menus and drawing), which must not take from the play's sequence.
+export const rndLook = (a, b) => a + Math.random() * (b - a);
 
 // High-resolution milliseconds.
 export const now = () => performance.now();

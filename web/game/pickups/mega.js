@@ -1,7 +1,7 @@
 // The MEGA form: growing into it and out of it, its timer and heavy steps, smashing tiles ahead of the
 // body and under a hard landing, whole pipes, and the stamp of a hard landing.
 import { P, LV, ENTS, cam, game } from '../state.js';
-import { now, clamp } from '../core/util.js';
+import { now, clamp, random } from '../core/util.js';
 import { MEGA_BREAK } from '../../levels/tiles.js';
 import { tile, setTile } from '../world/tiles.js';
 import { MEGA_BODY, MEGA_TIME, FREEZE } from '../actors/player-consts.js';
@@ -40,7 +40,7 @@ function smashPipe(p) {
       for (let x = bx; x < bx + w; x++) {
         if (tile(x, y) !== 'P') continue;
         setTile(x, y, '.');
-        if (Math.random() < 0.6) debris(x, y, true);
+        if (random() < 0.6) debris(x, y, true);
       }
     }
   }
@@ -63,7 +63,7 @@ export function megaSmash(x, y, quiet = false) {
     coinPop(x, y);
   }
   setTile(x, y, '.');
-  if (!quiet || Math.random() < 0.5) debris(x, y);
+  if (!quiet || random() < 0.5) debris(x, y);
   brickSound();
   shake(0.12);
   return true;

@@ -1,5 +1,6 @@
 // Plugs the places' host into the skeleton: the host scenes, the controller-exit hint hidden by every
-// scene switch, the dance show's 3D layer, and the hand-over entry points on the debug handle.
+// scene switch, the dance show's 3D layer, and the hand-over entry points and module loader on the debug
+// handle.
 import { SCENES } from '../state.js';
 import { beforeSwitch } from '../core/scenes.js';
 import { GH } from '../core/debug.js';
@@ -8,6 +9,7 @@ import { lrHide } from './lr-exit.js';
 import * as host from './host.js';
 import { FAILED_PLACES } from './failed.js';
 import { plugStageLayer } from './stage-layer.js';
+import { importer } from './load.js';
 
 export function plugPlaces() {
   Object.assign(SCENES, placeScenes());
@@ -19,5 +21,6 @@ export function plugPlaces() {
     enterPool: host.enterPool, leavePool: host.leavePool,
     enterPlane: host.enterPlane, leavePlane: host.leavePlane,
     failedPlaces: () => [...FAILED_PLACES],
+    importer, // the module loader: a replay's stepped clock waits for its loads
   });
 }

@@ -4,7 +4,7 @@
 // lights, the room's big coin and a falling 1-up. After the song every key plays its own note.
 import { P, LV, game, cam } from '../state.js';
 import { realLayer } from '../core/pictures.js';
-import { ready, rnd } from '../core/util.js';
+import { ready, rnd, random } from '../core/util.js';
 import { sprite, txt } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
@@ -54,7 +54,7 @@ export function bandHit(s, conf, k) {
   s.i++;
   s.sing = 0.6;
   const { x0, x1 } = keySpan(conf, k);
-  s.notes.push({ x: (x0 + x1) / 2, y: FLOOR - 8, t: 0, col: COLOURS[k], sign: Math.random() < 0.5 ? '♪' : '♫', burst: false });
+  s.notes.push({ x: (x0 + x1) / 2, y: FLOOR - 8, t: 0, col: COLOURS[k], sign: random() < 0.5 ? '♪' : '♫', burst: false });
   if (s.i === TUNE.length) {
     sfx('cheer');
     s.lights = 4;
@@ -90,8 +90,8 @@ export function bandStep(dt, s, conf) {
   // little notes out of the microphone
   if ((s.micT -= dt) <= 0) {
     s.micT = s.sing > 0 || s.phase === 'cheer' ? 0.22 : 0.55;
-    s.mic.push({ x: g.mic.x, y: g.mic.y, vx: (Math.random() < 0.35 ? -1 : 1) * rnd(8, 26), vy: -rnd(18, 30), t: 0, life: rnd(1.4, 2),
-      col: COLOURS[Math.floor(Math.random() * 7)], sign: Math.random() < 0.5 ? '♪' : '♫' });
+    s.mic.push({ x: g.mic.x, y: g.mic.y, vx: (random() < 0.35 ? -1 : 1) * rnd(8, 26), vy: -rnd(18, 30), t: 0, life: rnd(1.4, 2),
+      col: COLOURS[Math.floor(random() * 7)], sign: random() < 0.5 ? '♪' : '♫' });
   }
   let n = 0;
   for (const m of s.mic) { m.t += dt; m.x += m.vx * dt; m.y += m.vy * dt; if (m.t < m.life) s.mic[n++] = m; }

@@ -5,7 +5,7 @@
 import { LV, P, cam } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
 import { IMG, realLayer } from '../core/pictures.js';
-import { ready } from '../core/util.js';
+import { ready, random } from '../core/util.js';
 import { sprite, txt } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
@@ -42,8 +42,8 @@ export function fishBox(s) {
 }
 
 function bubble(s, x, y, big = false) {
-  s.bub.push({ x, y, vx: (Math.random() - 0.5) * 30, vy: -(15 + Math.random() * 25), r: big ? 2 + Math.random() * 2.5 : 0.8 + Math.random() * 1.4,
-    t: 0, life: 1.2 + Math.random() * 1.2 });
+  s.bub.push({ x, y, vx: (random() - 0.5) * 30, vy: -(15 + random() * 25), r: big ? 2 + random() * 2.5 : 0.8 + random() * 1.4,
+    t: 0, life: 1.2 + random() * 1.2 });
 }
 
 // The chase: she swims right, the fish keeps its distance and lunges; she always reaches the catch point.
@@ -62,7 +62,7 @@ function chase(dt, s) {
       s.bx -= 26 * dt;
       surge = 28 * Math.sin(Math.PI * L);
       const { mx, my } = fishBox(s);
-      if (Math.random() < 0.5) bubble(s, mx + (s.bx - mx) * Math.random(), my + (Math.random() - 0.5) * 16);
+      if (random() < 0.5) bubble(s, mx + (s.bx - mx) * random(), my + (random() - 0.5) * 16);
     } else if (!s.kicked) {
       s.kicked = true;
       s.spd = 150;

@@ -4,7 +4,7 @@
 // room's big coin appears and a 1-up leaves the tray.
 import { P, LV } from '../state.js';
 import { realLayer } from '../core/pictures.js';
-import { ready, rnd } from '../core/util.js';
+import { ready, rnd, random } from '../core/util.js';
 import { sprite } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
@@ -49,9 +49,9 @@ function stepBaby(b, dt, g, conf) {
   } else if (b.mode === 'out') {
     b.vy += 420 * dt;
     b.x += b.vx * dt; b.y += b.vy * dt;
-    if (b.y >= FLOOR) { b.y = FLOOR; b.mode = 'crawl'; b.dir = Math.random() < 0.7 ? 1 : -1; sparkle(b.x, b.y - 8, 4); }
+    if (b.y >= FLOOR) { b.y = FLOOR; b.mode = 'crawl'; b.dir = random() < 0.7 ? 1 : -1; sparkle(b.x, b.y - 8, 4); }
   } else if (b.mode === 'crawl') {
-    if ((b.turn -= dt) <= 0) { b.turn = rnd(1.5, 4); if (Math.random() < 0.45) b.dir *= -1; }
+    if ((b.turn -= dt) <= 0) { b.turn = rnd(1.5, 4); if (random() < 0.45) b.dir *= -1; }
     b.x += b.dir * b.sp * dt;
     if (b.x < conf.minX * 16) { b.x = conf.minX * 16; b.dir = 1; }
     if (b.x > conf.maxX * 16) { b.x = conf.maxX * 16; b.dir = -1; }

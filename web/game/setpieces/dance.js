@@ -4,7 +4,7 @@
 // (STAGE_LAYER, filled by the places' code); without one, or once it fails, the 2D dancers dance.
 import { LV, P, cam, scene } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
-import { ready, clamp } from '../core/util.js';
+import { ready, clamp, random } from '../core/util.js';
 import { IMG, realLayer } from '../core/pictures.js';
 import { sprite } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
@@ -60,13 +60,13 @@ const layerLive = (s) => s.layer && s.layer.ready && !s.layer.failed && !s.layer
 function confettiBurst(s, L) {
   for (let k = 0; k < 120; k++) {
     const side = k % 2 ? 1 : -1;
-    s.confetti.push({ x: L.cx + side * 0.42 * VW, y: L.front, vx: -side * (40 + Math.random() * 110), vy: -(140 + Math.random() * 120),
-      rot: Math.random() * 6, t: 0, life: 3 + Math.random() * 1.5, c: CONFETTI[k % 6], fl: Math.random() * 6 });
+    s.confetti.push({ x: L.cx + side * 0.42 * VW, y: L.front, vx: -side * (40 + random() * 110), vy: -(140 + random() * 120),
+      rot: random() * 6, t: 0, life: 3 + random() * 1.5, c: CONFETTI[k % 6], fl: random() * 6 });
   }
 }
 
 function sparkles(s, x, y, n = 14) {
-  for (let k = 0; k < n; k++) s.parts.push({ x, y, vx: (Math.random() - 0.5) * 160, vy: -Math.random() * 160, t: 0, life: 0.6, g: 300, c: '#fff4c0' });
+  for (let k = 0; k < n; k++) s.parts.push({ x, y, vx: (random() - 0.5) * 160, vy: -random() * 160, t: 0, life: 0.6, g: 300, c: '#fff4c0' });
 }
 
 // The show's events when its clock passes their times (again on every loop; the life only once a visit).
@@ -102,8 +102,8 @@ function particles(s, L, dt) {
     s.fountains -= dt;
     for (const fx of (wallPoints('dancestage') || {}).pyro || [0.17, 0.33, 0.67, 0.83]) {
       for (let k = 0; k < 3; k++) {
-        s.parts.push({ x: L.pic.x + fx * L.pic.w, y: L.front, vx: (Math.random() - 0.5) * 40, vy: -(150 + Math.random() * 80),
-          t: 0, life: 0.9, g: 260, c: Math.random() < 0.5 ? '#ffd76a' : '#fff6d8' });
+        s.parts.push({ x: L.pic.x + fx * L.pic.w, y: L.front, vx: (random() - 0.5) * 40, vy: -(150 + random() * 80),
+          t: 0, life: 0.9, g: 260, c: random() < 0.5 ? '#ffd76a' : '#fff6d8' });
       }
     }
   }

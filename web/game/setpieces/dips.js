@@ -4,7 +4,7 @@
 // vats mix, the belt fills, caps and labels twelve containers that jump onto the truck, and she takes one
 // of each dip: a cheer, the room's big coin and a 1-up. The show runs on its own clock.
 import { cam } from '../state.js';
-import { rnd, clamp } from '../core/util.js';
+import { rnd, clamp, random } from '../core/util.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
 import { bigShow } from '../pickups/big.js';
@@ -62,7 +62,7 @@ function stepDrop(dt, s, g) {
     e.done = true;
     const tg = dropTarget(e.d, g);
     s.veg.push({ d: e.d, kind: e.d === 'onion' ? 'onion' : DIPS[e.d].key, x: tg.x, y: FLOOR - DROP_H, vx: 0, vy: rnd(0, 20), spin: rnd(-5, 5), rot: 0, into: tg.into, to: tg.y });
-    if (Math.random() < 0.5) sfx('pipe');
+    if (random() < 0.5) sfx('pipe');
   }
   let n = 0;
   for (const v of s.veg) {
@@ -124,9 +124,9 @@ function season(dt, s, g) {
   if (s.t >= 2.45 && s.t < 3.3) {
     for (let i = 0; i < 4; i++) {
       fill(s, i, 0.04 * dt);
-      if (Math.random() < 60 * dt) s.salt.push({ x: L.vats[i] + rnd(-3, 3), y: g.vatRim - 34, vy: rnd(20, 50), t: 0 });
+      if (random() < 60 * dt) s.salt.push({ x: L.vats[i] + rnd(-3, 3), y: g.vatRim - 34, vy: rnd(20, 50), t: 0 });
     }
-    if (Math.random() < 3 * dt) sfx('bump');
+    if (random() < 3 * dt) sfx('bump');
   }
 }
 
@@ -228,8 +228,8 @@ export function dipsStep(dt, s) {
       break;
     case 'roast':
       s.char = Math.min(1, s.t / 1.8);
-      if (Math.random() < 2.5 * dt) sfx('sizzle');
-      if (Math.random() < 14 * dt) s.smoke.push({ x: L.roast + rnd(-12, 12), y: g.grill - 4, t: 0 });
+      if (random() < 2.5 * dt) sfx('sizzle');
+      if (random() < 14 * dt) s.smoke.push({ x: L.roast + rnd(-12, 12), y: g.grill - 4, t: 0 });
       if (s.t >= 2.1) { toss(s, g); to(s, 'toss'); }
       break;
     case 'toss':
@@ -241,13 +241,13 @@ export function dipsStep(dt, s) {
       if (s.t > 3.6 && !s.veg.length) { to(s, 'mix'); sfx('flush'); }
       break;
     case 'mix':
-      if (Math.random() < 4 * dt) sfx('bump');
+      if (random() < 4 * dt) sfx('bump');
       if (s.t >= 1.6) { to(s, 'belt'); sfx('belt'); }
       break;
     case 'belt': belt(dt, s, g); break;
     case 'bonus': bonus(dt, s, g); break;
   }
-  if ((s.phase === 'drop' || s.phase === 'roast') && s.pot > 0 && Math.random() < 10 * dt) s.steam.push({ x: g.potX + rnd(-6, 6), y: g.potRim, t: 0 });
+  if ((s.phase === 'drop' || s.phase === 'roast') && s.pot > 0 && random() < 10 * dt) s.steam.push({ x: g.potX + rnd(-6, 6), y: g.potRim, t: 0 });
   if (s.goal != null && WATCH_PHASES.has(s.phase) && s.t > 0.3 && walk(s, s.goal, 46, dt)) s.face = s.phase === 'belt' ? 1 : -1;
   else if (!WATCH_PHASES.has(s.phase) && s.phase !== 'bonus' && s.phase !== 'walkin') s.walking = false;
   if (s.shake > 0) cam.shake = Math.max(cam.shake, 0.05);

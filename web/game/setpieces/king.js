@@ -3,7 +3,7 @@
 // bows, and the king sips happily under a shower of stars. The big coin stands on the exit pipe throughout.
 import { P, LV } from '../state.js';
 import { realLayer } from '../core/pictures.js';
-import { ready, clamp } from '../core/util.js';
+import { ready, clamp, random } from '../core/util.js';
 import { sprite } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
@@ -70,7 +70,7 @@ export function kingStep(dt, s, conf) {
       if (s.t >= 1.6) to(s, 'done');
       break;
     case 'done':
-      if (Math.random() < 0.8 * dt) rise(s.stars, 'star', g.x, g.feet - g.kh - 2, 1, { lo: 10, hi: 20, life: 1.1, dx: 3 });
+      if (random() < 0.8 * dt) rise(s.stars, 'star', g.x, g.feet - g.kh - 2, 1, { lo: 10, hi: 20, life: 1.1, dx: 3 });
       break;
   }
   stepRise(s.stars, dt);

@@ -3,7 +3,7 @@
 // behind her turns purple; at the end a 1-up pops out and the room's coin shows.
 import { LV, cam } from '../state.js';
 import { VH } from '../core/canvas.js';
-import { mk, ready, clamp } from '../core/util.js';
+import { mk, ready, clamp, random } from '../core/util.js';
 import { IMG, realLayer } from '../core/pictures.js';
 import { sfx, note } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
@@ -89,10 +89,10 @@ function spray(dt, s, conf) {
       if (d <= 7) s.coat[b] = Math.min(1, s.coat[b] + 1.25 * dt * (1 - d / 9));
     }
     const tip = robotTip(s, conf);
-    for (let n = Math.round(160 * dt + Math.random() - 0.5); n > 0; n--) {
-      s.drops.push({ x0: tip.x, y0: tip.y, x1: s.ax + (Math.random() * 3 - 1.5), y1: s.ay + (Math.random() * 11 - 5.5), t: 0, life: 0.1 + Math.random() * 0.08 });
+    for (let n = Math.round(160 * dt + random() - 0.5); n > 0; n--) {
+      s.drops.push({ x0: tip.x, y0: tip.y, x1: s.ax + (random() * 3 - 1.5), y1: s.ay + (random() * 11 - 5.5), t: 0, life: 0.1 + random() * 0.08 });
     }
-    if (Math.random() < 1.2 * dt) sfx('whoosh');
+    if (random() < 1.2 * dt) sfx('whoosh');
     s.rot += (0.15 - 0.45 * ((s.ay - top) / conf.rh) - s.rot) * Math.min(1, 12 * dt);
   } else s.rot += (0.15 - s.rot) * Math.min(1, 4 * dt);
   s.soak = s.coat.reduce((a, b) => a + b, 0) / BANDS;

@@ -3,7 +3,7 @@
 // sun in their jaws and holds it up to learn on. Then the room's coin and a 1-up come once.
 import { LV, cam } from '../state.js';
 import { VH } from '../core/canvas.js';
-import { ready, clamp } from '../core/util.js';
+import { ready, clamp, random } from '../core/util.js';
 import { realLayer } from '../core/pictures.js';
 import { sfx, note } from '../actors/sound.js';
 import { bigShow } from '../pickups/big.js';
@@ -70,7 +70,7 @@ function handAt(s, name) {
 }
 
 function to(s, phase, sound) { s.phase = phase; s.t = 0; if (sound) sfx(sound); }
-function puff(list, [x, y], rate, dt) { if (Math.random() < rate * dt) list.push({ x: x + (Math.random() - 0.5) * 4, y, age: 0 }); }
+function puff(list, [x, y], rate, dt) { if (random() < rate * dt) list.push({ x: x + (random() - 0.5) * 4, y, age: 0 }); }
 
 export function sedraStep(dt, s) {
   const c = s.conf;

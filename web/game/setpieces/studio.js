@@ -4,7 +4,7 @@
 // the room's coin shows.
 import { LV, P, cam } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
-import { ready, clamp } from '../core/util.js';
+import { ready, clamp, random } from '../core/util.js';
 import { realLayer } from '../core/pictures.js';
 import { sprite } from '../render/drawers.js';
 import { sfx, note } from '../actors/sound.js';
@@ -81,7 +81,7 @@ export function studioStep(dt, s) {
       if (s.letter.x > door + 16) { to(s, 'sad'); sfx('door'); }
       break;
     case 'sad':
-      if (Math.random() < 1.2 * dt) s.tears.push({ t: 0 });
+      if (random() < 1.2 * dt) s.tears.push({ t: 0 });
       if (s.t >= 3) to(s, 'walk');
       break;
     case 'walk': {

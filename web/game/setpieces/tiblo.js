@@ -4,7 +4,7 @@
 // sun, the calendar, the clock, the Z's and her speech bubble painted on them. The room's coin comes at the end.
 import { P } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
-import { ready, clamp } from '../core/util.js';
+import { ready, clamp, random } from '../core/util.js';
 import { realLayer } from '../core/pictures.js';
 import { txt } from '../render/drawers.js';
 import { bigShow } from '../pickups/big.js';
@@ -31,7 +31,7 @@ export function tibloStep(dt, s) {
     else if (s.t >= SOUND_WAIT) s.snd = true;
   }
   s.t += dt;
-  if (s.t < TIBLO_T.sit && Math.random() < (s.t < TIBLO_T.stop ? 2.2 : 1.0) * dt) s.zz.push({ age: 0, size: 0.7 + Math.random() * 0.5 });
+  if (s.t < TIBLO_T.sit && random() < (s.t < TIBLO_T.stop ? 2.2 : 1.0) * dt) s.zz.push({ age: 0, size: 0.7 + random() * 0.5 });
   for (const z of s.zz) z.age += dt;
   s.zz = s.zz.filter((z) => z.age < 2.2);
   if (!s.done && s.t >= TIBLO_T.out) { s.done = true; bigShow(); }

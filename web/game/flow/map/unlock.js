@@ -3,7 +3,7 @@
 // while gelt coins rain onto its edge. A number in the page global GH_UNLK_FREEZE holds the clock there.
 import { ctx, VW, VH } from '../../core/canvas.js';
 import { IMG, realLayer } from '../../core/pictures.js';
-import { ready, rnd } from '../../core/util.js';
+import { ready, rndLook } from '../../core/util.js';
 import { LEVEL_INFO } from '../../core/level-info.js';
 import { txt, sprite, drawable } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
@@ -29,7 +29,7 @@ export function coinPlaces(cx, cy) {
 export function startUnlock(slot) {
   const d = at(slot);
   const coins = coinPlaces(d.x, d.y).map((p, k) => ({
-    tx: p.x, ty: p.y, sx: p.x + rnd(-14, 14), start: 1.85 + 0.04 * k, speed: rnd(10, 18), phase: rnd(0, 6),
+    tx: p.x, ty: p.y, sx: p.x + rndLook(-14, 14), start: 1.85 + 0.04 * k, speed: rndLook(10, 18), phase: rndLook(0, 6),
     clink: k % 4 === 0, landed: false,
   }));
   return { slot, from: Math.max(0, slot - 1), T: 0, coins, parts: [], fired: {}, hidesLabels: false };
@@ -41,7 +41,7 @@ export const unlockFade = (T) => (T < 3.5 ? 1 : Math.max(0, 1 - (T - 3.5) / 0.4)
 
 function dust(u, x, y, n, size = 1) {
   for (let i = 0; i < n; i++) {
-    u.parts.push({ dust: true, x: x + rnd(-4, 4), y, vx: rnd(-18, 18), vy: rnd(-14, -4), t: 0, life: rnd(0.4, 0.7), r: size * rnd(1.5, 2.5) });
+    u.parts.push({ dust: true, x: x + rndLook(-4, 4), y, vx: rndLook(-18, 18), vy: rndLook(-14, -4), t: 0, life: rndLook(0.4, 0.7), r: size * rndLook(1.5, 2.5) });
   }
 }
 
@@ -82,8 +82,8 @@ export function stepUnlock(u, dt) {
   if (T >= LIGHT_AT && once(u, 'light')) {
     sfx('appear');
     for (let i = 0; i < 18; i++) {
-      const ang = rnd(0, Math.PI * 2), sp = rnd(30, 60);
-      u.parts.push({ x: b.x, y: b.y, vx: Math.cos(ang) * sp, vy: Math.sin(ang) * sp, t: 0, life: rnd(0.4, 0.7) });
+      const ang = rndLook(0, Math.PI * 2), sp = rndLook(30, 60);
+      u.parts.push({ x: b.x, y: b.y, vx: Math.cos(ang) * sp, vy: Math.sin(ang) * sp, t: 0, life: rndLook(0.4, 0.7) });
     }
   }
   for (const c of u.coins) {

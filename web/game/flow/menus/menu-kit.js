@@ -4,7 +4,7 @@
 import { ctx, VW } from '../../core/canvas.js';
 import { hit, beforeSwitch } from '../../core/scenes.js';
 import { IMG } from '../../core/pictures.js';
-import { ready, rnd } from '../../core/util.js';
+import { ready, rndLook } from '../../core/util.js';
 import { menuSel, setMenuSel, tNow } from '../../state.js';
 import { txt, fontFor } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
@@ -167,6 +167,6 @@ const CONFETTI = ['#ffd76a', '#4fc3ff', '#ffffff', '#ff7ab6', '#7dff9a'];
 // Throws 90 pieces over the whole screen into the effect list.
 export function throwConfetti() {
   for (let i = 0; i < 90; i++) {
-    confettiPiece(rnd(0, VW), rnd(-60, 0), rnd(-20, 20), rnd(10, 60), CONFETTI[i % CONFETTI.length], 6);
+    confettiPiece(rndLook(0, VW), rndLook(-60, 0), rndLook(-20, 20), rndLook(10, 60), CONFETTI[i % CONFETTI.length], 6);
   }
 }
