@@ -61,7 +61,7 @@ export function lavaStep(dt) {
     cam.shake = Math.max(cam.shake, LAVA.boltShake);
     sfx('pound');
   }
-  if (P && !P.dead && !game.yh && inFallZone()) {
+  if (P && !P.dead && !game.yh && !game.calm && inFallZone()) {
     lava.nf -= dt;
     if (lava.nf <= 0) {
       lava.nf = LAVA.fireGap[0] + random() * LAVA.fireGap[1];

@@ -1,7 +1,7 @@
 // The player body P: making it and its per-step update (run, jump with hold, coyote time and jump buffer,
 // crouch, ground pound, wall slide and wall jump, lifts, landing, tiles taken). Its form and body size are set
 // in player-forms.js.
-import { P, ENTS, LV, BUMPS, cam } from '../state.js';
+import { P, ENTS, LV, BUMPS, cam, game } from '../state.js';
 import { save } from '../flow/save.js';
 import { tile, setTile, solid } from '../world/tiles.js';
 import { moveX, moveY } from '../world/collide.js';
@@ -18,6 +18,8 @@ import { getCoin } from '../pickups/coins.js';
 import { megaAhead, megaLand, megaStamp, megaTick } from '../pickups/mega.js';
 
 const NONE = {};
+// The buttons that play (not the pause buttons): the first one held ends the level's calm start.
+const PLAY_BUTTONS = ['left', 'right', 'up', 'down', 'A', 'B', 'X', 'Y'];
 
 // Offered here too for the modules that know it from here.
 export { setCrouch };
@@ -46,6 +48,7 @@ function readButtons(dt) {
     held = pressed = NONE;
   }
   if (cam.cineX != null || link('buttonsTaken')) held = pressed = NONE;
+  if (game.calm && PLAY_BUTTONS.some((b) => held[b])) game.calm = false;
   return { held, pressed };
 }
 

@@ -9,6 +9,7 @@ import { powerUp } from '../pickups/powerups.js';
 import { loadLevel } from '../world/load.js';
 import { tile, setTile } from '../world/tiles.js';
 import { go } from './scenes.js';
+import { runSteps } from './loop.js';
 
 export const GH = {};
 
@@ -34,6 +35,7 @@ const MEMBERS = {
   setTile,
   setForm: (f) => setForm(f), // the player's form, at once (keeps the body's bottom and left edge)
   powerUp: (k) => powerUp(k), // what picking item k up does, at the player's position
+  runSteps,                   // (n) — n fixed steps of the current scene at once, without drawing
 };
 
 // Adds a read-only value to the handle.

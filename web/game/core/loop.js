@@ -13,6 +13,25 @@ export const frameIO = { poll() {}, clear() {}, beginDraw() {}, film: null };
 
 let acc = 0; // seconds of simulation owed to the stepping scene
 
+// One fixed step of scene s (named name): poll the buttons, update; false when the step switched scenes.
+function stepOnce(s, name) {
+  frameIO.poll();
+  s.update(STEP);
+  if (scene !== name) return false;
+  addSceneT(STEP);
+  return true;
+}
+
+// Runs up to n fixed steps of the current scene without drawing, as fast as the machine allows (tests use
+// it to pass game time); stops after a step that switches scenes, or at once in a scene without steps.
+// Returns the steps run.
+export function runSteps(n) {
+  const name = scene, s = SCENES[name];
+  if (!s || !s.update) return 0;
+  for (let i = 0; i < n; i++) if (!stepOnce(s, name)) return i + 1;
+  return n;
+}
+
 // One display frame that took dt seconds.
 export function frame(dt) {
   dt = Math.min(Math.max(dt, 0), MAX_FRAME);
@@ -22,11 +41,8 @@ export function frame(dt) {
   if (s.update) {
     acc += dt;
     for (let n = 0; acc >= STEP - EPS && n < MAX_STEPS; n++) {
-      frameIO.poll();
-      s.update(STEP);
       acc -= STEP;
-      if (scene !== name) { acc = 0; break; } // the new scene's clock starts at 0
-      addSceneT(STEP);
+      if (!stepOnce(s, name)) { acc = 0; break; } // the new scene's clock starts at 0
     }
     if (acc > MAX_STEPS * STEP + EPS) acc = 0;
     hits.length = 0;

@@ -1,7 +1,7 @@
 // The frame loop as a function of frame times, the scene switch inside a step, and tap regions.
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { frame, frameIO, STEP } from './loop.js';
+import { frame, frameIO, runSteps, STEP } from './loop.js';
 import { go, hit, tapAt } from './scenes.js';
 import * as S from '../state.js';
 
@@ -64,6 +64,19 @@ test('a go inside a step ends the stepping; the new scene draws once with dt 0 a
   log = [];
   frame(STEP);
   assert.equal(count('step'), 1);
+});
+
+test('runSteps steps the scene without drawing, stops after a step that switches scenes, and not in menus', () => {
+  const t0 = S.sceneT;
+  assert.equal(runSteps(120), 120);
+  assert.equal(count('step'), 120);
+  assert.equal(count('poll'), 120);
+  assert.ok(Math.abs(S.sceneT - t0 - 2) < 1e-9);
+  let n = 0;
+  S.SCENES.level.update = () => { if (++n === 3) go('menu'); };
+  assert.equal(runSteps(10), 3);
+  assert.equal(runSteps(10), 0, 'a menu scene has no steps');
+  assert.equal(log.some((e) => e[0] === 'draw' || e[0] === 'menu'), false);
 });
 
 test('menu scenes poll and draw once per frame with the real frame time', () => {

@@ -21,10 +21,13 @@ function locked(x) {
   return clamp(x, cam.lockX0, Math.max(cam.lockX0, hi));
 }
 
+// The left edge a view `width` wide aims for to follow the player: 42 % of it before the player's centre,
+// led by the facing and the speed.
+export const followX = (width) => P.x + P.w / 2 - 0.42 * width + 22 * P.face + 0.15 * P.vx;
+
 export function updateCamera(dt) {
   const panning = cam.cineX != null;
-  const lead = 22 * P.face + 0.15 * P.vx;
-  const tx = panning ? cam.cineX : locked(clamp(P.x + P.w / 2 - 0.42 * VW + lead, 0, maxX()));
+  const tx = panning ? cam.cineX : locked(clamp(followX(VW), 0, maxX()));
   cam.x += (tx - cam.x) * Math.min(1, (panning ? cam.cineSp || 2 : 7) * dt);
   cam.x = clamp(locked(cam.x), 0, maxX());
 

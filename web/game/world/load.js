@@ -35,7 +35,9 @@ export function loadLevel(idx, fromCheck) {
   setPOPS([]);
   setBUMPS([]);
 
-  Object.assign(game, { level: idx, state: 'play', frozen: 0, clearT: 0, pipeLock: false, roomCache: {} });
+  // Calm: no foe wakes and no fire falls until the player's first button, so nobody loses a life at a
+  // start or a restart before playing.
+  Object.assign(game, { level: idx, state: 'play', frozen: 0, clearT: 0, pipeLock: false, roomCache: {}, calm: true });
   for (const k of SET_PIECES) game[k] = null;
   plug('resetSetPieces');
   freeCamera();
