@@ -2,7 +2,9 @@
 // star power, invulnerability, ground pounds, MEGA smashing and the checkpoint.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { P, ENTS, LV, game } from '../web/game/state.js';
+import { P, ENTS, LV, game, cam } from '../web/game/state.js';
+import { LINKS } from '../web/game/actors/links.js';
+import { holdStill } from '../web/game/actors/player-damage.js';
 import { tile } from '../web/game/world/tiles.js';
 import { setForm } from '../web/game/actors/player-forms.js';
 import { megaSmash, megaStart } from '../web/game/pickups/mega.js';
@@ -100,6 +102,29 @@ test('damage: big drops to small with a freeze and 2 s of invulnerability, star 
     stepUntil(() => !s.active, 120, { right: true });
     assert.equal(s.active, false, `${power} defeats`);
     assert.equal(P.dead, 0);
+  }
+});
+
+test('a player who cannot move is not hurt, and is given back blinking safe as after a hit', () => {
+  const holders = {
+    'a forced pan': [() => { cam.cineX = 0; }, () => { delete cam.cineX; }],
+    'a set piece holding the buttons': [() => { LINKS.buttonsTaken = () => true; }, () => { LINKS.buttonsTaken = null; }],
+    'a set piece driving the step': [() => {}, () => {}],
+  };
+  for (const [who, [hold, release]] of Object.entries(holders)) {
+    world(FLAT);
+    player(16);
+    ent('soldier', 16).vx = 0;                 // standing in the player
+    hold();
+    if (who === 'a set piece driving the step') holdStill();  // its steps never run the player
+    else steps(60, { right: true });
+    assert.equal(P.dead, 0, `${who}: not hurt while held`);
+    release();
+    steps(115);
+    assert.equal(P.dead, 0, `${who}: safe just after`);
+    assert.ok(P.inv > 0);
+    steps(10);
+    assert.ok(P.dead > 0, `${who}: the safety lasts two seconds`);
   }
 });
 

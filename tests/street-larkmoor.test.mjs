@@ -82,3 +82,18 @@ test('the roof ladder grows beside its box up to the roof line, and the player c
   assert.deepEqual(await purse(page), before);
   assert.deepEqual(realErrors(errors), []);
 });
+
+test('a soldier walking at the player while the ladder grows does not hurt the player, who blinks safe once free', async () => {
+  await play(page, '1-1');
+  await under(page, 122);
+  const form = await page.evaluate(() => {
+    const P = GH.P;
+    GH.ENTS.push({ kind: 'soldier', x: P.x + P.w + 8, y: 192 - 18, w: 14, h: 18, vx: -30, vy: 0, active: true, awake: true, anim: 0 });
+    return P.form;
+  });
+  await jump(page);
+  await runUntil(page, () => GH.game.ladder && GH.game.ladder.phase === 'ready');
+  const passed = await runUntil(page, () => !GH.ENTS.some((e) => e.kind === 'soldier' && e.x + e.w > GH.P.x - 4), 5000);
+  assert.ok(passed > 0, 'the soldier walked through the player');
+  assert.deepEqual(await page.evaluate(() => [GH.P.dead, GH.P.form]), [0, form]);
+});

@@ -26,6 +26,7 @@ export const MOVE = {
   bounce: -380, bounceHigh: -470,
   deathVy: -330, deathHang: 0.5, deathG: 900, deathEnd: 3,
   inv: 2, star: 10,
+  releaseInv: 2,        // the safe blink after a set piece or a forced pan gives the player back
 };
 
 export const FIREBALL = { w: 8, h: 8, vx: 230, vy: 60, life: 2.5, max: 2 };

@@ -15,10 +15,28 @@ import { FOES, famOn } from './vocab.js';
 // Offered here too for the modules that know it from here.
 export { famOn };
 
+// Whether a set piece or a forced camera pan holds the player's buttons: a player who cannot move is not hurt.
+export const controlHeld = () => cam.cineX != null || !!link('buttonsTaken');
+
+// Marks the player as held still this step by a set piece that drives the step alone.
+export function holdStill() {
+  if (P) P.held = true;
+}
+
+// Given back after being held still, the player blinks safe for a moment, so nothing that came near
+// meanwhile hurts before the player can step away. Run at the start of the player's step.
+export function releaseCheck() {
+  const p = P;
+  if (controlHeld()) { p.held = true; return; }
+  if (!p.held) return;
+  p.held = false;
+  p.inv = Math.max(p.inv, M.releaseInv);
+}
+
 // Damage: a step down in form with a blink and 2 s of invulnerability, or death when small.
 export function hurt() {
   const p = P;
-  if (p.inv > 0 || p.star > 0 || p.mega > 0 || p.dead || p.flag || game.pipe) return;
+  if (p.inv > 0 || p.star > 0 || p.mega > 0 || p.dead || p.flag || game.pipe || controlHeld()) return;
   if (p.form === 0) { die(false); return; }
   changeForm(p.form === 2 ? 1 : 0);
   p.inv = M.inv;

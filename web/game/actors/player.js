@@ -12,7 +12,7 @@ import { sfx, setSpeed } from './sound.js';
 import { puff } from './fx.js';
 import { link } from './links.js';
 import { setCrouch } from './player-forms.js';
-import { hurt, die, afterDeath, landPound } from './player-damage.js';
+import { hurt, die, afterDeath, landPound, controlHeld, releaseCheck } from './player-damage.js';
 import { spawnFireball } from './items.js';
 import { getCoin } from '../pickups/coins.js';
 import { megaAhead, megaLand, megaStamp, megaTick } from '../pickups/mega.js';
@@ -47,7 +47,7 @@ function readButtons(dt) {
     P.stun = Math.max(0, P.stun - dt);
     held = pressed = NONE;
   }
-  if (cam.cineX != null || link('buttonsTaken')) held = pressed = NONE;
+  if (controlHeld()) held = pressed = NONE;
   if (game.calm && PLAY_BUTTONS.some((b) => held[b])) game.calm = false;
   return { held, pressed };
 }
@@ -189,6 +189,7 @@ function coveredTiles() {
 // One fixed step of the player.
 export function playerUpdate(dt) {
   const p = P;
+  releaseCheck();
   const { held, pressed } = readButtons(dt);
   if (p.dead) {
     p.dead += dt;

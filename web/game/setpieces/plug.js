@@ -6,6 +6,7 @@ import { LV, game, cam } from '../state.js';
 import { VW } from '../core/canvas.js';
 import { GH } from '../core/debug.js';
 import { LINKS } from '../actors/links.js';
+import { holdStill } from '../actors/player-damage.js';
 import { PLUGS } from '../world/plugs.js';
 import { pauseCheck, effects } from '../world/step.js';
 import { levelLayers } from '../render/frame.js';
@@ -42,16 +43,19 @@ export function pieceState(L = LV) {
 // Whether the room's show may run this step: not before its pictures settled or their cap ran out.
 const showReady = (piece, s, dt) => !piece.waitPictures || !s.wait || s.wait.step(dt);
 
-// A street set piece driving the step alone still lets effects and bumped tiles age.
+// A street set piece driving the step alone still lets effects and bumped tiles age. The player it holds
+// still gets a moment's safety when given back.
 function takeover(dt) {
   if (STREET_PIECES.some((s) => s.takeover && s.takeover(dt))) {
     effects(dt);
+    holdStill();
     return true;
   }
   const found = roomPieceOf();
   if (!found || !found.piece.takeover) return false;
   const s = pieceState();
   if (!found.piece.takeover(dt, s)) return false;
+  holdStill();
   pauseCheck();
   return true;
 }
