@@ -1,5 +1,5 @@
 // Cloud tiles of the sky level: ground and stones as one seamless bank of cloud, bricks as dense puffs,
-// ledges as strips of small puffs and spikes as storm clouds with a lightning bolt; plus the night and
+// ledges as strips of small puffs and spikes as angry storm clouds with a bolt of lightning; plus the night and
 // warm copies that the day and night cycle lays over them.
 import { mk } from '../core/util.js';
 import { texPart } from './textures.js';
@@ -21,17 +21,46 @@ export function paintCloudTile(c, code, v, info, u) {
     for (let i = 0; i < 7; i++) { c.beginPath(); c.arc((1.2 + i * 2.27) * u, (3 + (i % 2) * 0.8) * u, 2.4 * u, 0, 7); c.fill(); }
     return;
   }
-  if (code === '^') {
-    const dx = ((info.tx * 37) % 5) - 2;
-    c.fillStyle = '#ffe27a';
-    c.beginPath();
-    c.moveTo((9 + dx) * u, 1 * u); c.lineTo((5 + dx) * u, 8 * u); c.lineTo((8 + dx) * u, 8 * u);
-    c.lineTo((6 + dx) * u, 12 * u); c.lineTo((11 + dx) * u, 6 * u); c.lineTo((8 + dx) * u, 6 * u); c.closePath(); c.fill();
-    c.fillStyle = '#3c4058';
-    for (const [x, y, r] of [[4, 12, 3.5], [8, 11, 4.2], [12, 12, 3.5], [8, 13.5, 3.5]]) { c.beginPath(); c.arc(x * u, y * u, r * u, 0, 7); c.fill(); }
-    return;
-  }
+  if (code === '^') return stormCloud(c, info, u);
   return undefined;
+}
+
+// A storm cloud: a dark, angry-eyed thundercloud with rain under it and a big forked bolt of lightning
+// striking up out of it, glowing, so that it never reads as one of the harmless white clouds around it.
+function stormCloud(c, info, u) {
+  const dx = ((info.tx * 37) % 5) - 2;
+  const glow = c.createRadialGradient(8 * u, 6 * u, 0, 8 * u, 6 * u, 9 * u);
+  glow.addColorStop(0, 'rgba(255,236,120,.55)'); glow.addColorStop(1, 'rgba(255,236,120,0)');
+  c.fillStyle = glow; c.fillRect(0, 0, 16 * u, 16 * u);
+  // the bolt: a thick zigzag from inside the cloud up to the cell's top, with a fork
+  const bolt = [[8 + dx, 0.2], [5 + dx, 5.5], [8 + dx, 5.5], [5.5 + dx, 10], [11.5 + dx, 3.8], [8.6 + dx, 3.8], [10.5 + dx, 0.2]];
+  c.beginPath();
+  bolt.forEach(([x, y], i) => (i ? c.lineTo(x * u, y * u) : c.moveTo(x * u, y * u)));
+  c.closePath();
+  c.fillStyle = '#ffe23a'; c.fill();
+  c.strokeStyle = '#6a3a00'; c.lineWidth = 0.7 * u; c.lineJoin = 'round'; c.stroke();
+  c.strokeStyle = '#fffbe0'; c.lineWidth = 0.6 * u;
+  c.beginPath(); c.moveTo((9 + dx) * u, 1 * u); c.lineTo((6.6 + dx) * u, 5 * u); c.stroke();
+  c.strokeStyle = '#ffe23a'; c.lineWidth = 0.8 * u;
+  c.beginPath(); c.moveTo((6 + dx) * u, 5.5 * u); c.lineTo((3 + dx) * u, 3.5 * u); c.lineTo((2 + dx) * u, 1 * u); c.stroke();
+  // rain streaks under it
+  c.strokeStyle = 'rgba(150,170,230,.8)'; c.lineWidth = 0.5 * u;
+  for (const x of [3.5, 7, 10.5, 13.5]) { c.beginPath(); c.moveTo(x * u, 14 * u); c.lineTo((x - 0.8) * u, 16 * u); c.stroke(); }
+  // the cloud: a dark body with a lit rim and a purple underside
+  const puffs = [[3.5, 11, 3.6], [8, 9.4, 4.6], [12.5, 11, 3.6], [5.8, 13, 3.4], [10.4, 13, 3.4]];
+  c.fillStyle = '#4c5276';
+  for (const [x, y, r] of puffs) { c.beginPath(); c.arc(x * u, (y - 0.8) * u, r * u, 0, 7); c.fill(); }
+  c.fillStyle = '#22243a';
+  for (const [x, y, r] of puffs) { c.beginPath(); c.arc(x * u, y * u, r * u, 0, 7); c.fill(); }
+  c.fillStyle = 'rgba(150,80,220,.35)'; c.beginPath(); c.ellipse(8 * u, 14 * u, 7 * u, 1.6 * u, 0, 0, 7); c.fill();
+  // angry eyes under frowning brows
+  for (const side of [-1, 1]) {
+    const ex = 8 + side * 2.3;
+    c.fillStyle = '#fff'; c.beginPath(); c.ellipse(ex * u, 11.4 * u, 1.3 * u, 1.1 * u, 0, 0, 7); c.fill();
+    c.fillStyle = '#c21818'; c.beginPath(); c.arc((ex - side * 0.2) * u, 11.6 * u, 0.6 * u, 0, 7); c.fill();
+    c.strokeStyle = '#0c0c18'; c.lineWidth = 0.8 * u;
+    c.beginPath(); c.moveTo((ex - side * 1.6) * u, 9.6 * u); c.lineTo((ex + side * 1.3) * u, 10.6 * u); c.stroke();
+  }
 }
 
 function cloudBank(c, v, info, u, p) {
