@@ -12,7 +12,7 @@ import { drawTiles, placeOf } from './tiles.js';
 import { currentLight } from './day-night-sky.js';
 import { drawAtmos, drawDarkGlow, isDark } from './atmosphere.js';
 import { drawPlayer } from './player.js';
-import { drawPipes, drawPipeHints } from './pipes.js';
+import { drawPipes, drawPipeCues, drawPipeHints } from './pipes.js';
 import './preload.js';
 import { playerLook } from '../actors/look.js';
 import { drawable } from './drawers.js';
@@ -109,7 +109,7 @@ export function renderLevel({ hud = true, sign = true } = {}) {
     if (coinOnTop) { call('show', c); call('bigCoin', c); } else { call('bigCoin', c); call('show', c); }
   }
   call('ents', c);
-  if (!game.pipe) { drawPipes(c, L, cam, VW); drawPipeHints(c, L, P, t); }
+  if (!game.pipe) { drawPipes(c, L, cam, VW); drawPipeCues(c, L, cam, VW, t); drawPipeHints(c, L, P, t); }
   call('fx', c);
   call('bossWorld', c);
 

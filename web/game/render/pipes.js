@@ -1,5 +1,6 @@
 // Pipes drawn whole over the tile grid: upright pipes with their lip, sideways pipes with their riser,
-// shaded as green cylinders (one-wide pipes in teal), and the bobbing arrow over a pipe the player can use.
+// shaded as green cylinders (one-wide pipes in teal); the faint glow and rising motes of a pipe that leads
+// somewhere; and the bobbing arrow over a pipe the player can use.
 import { canUsePipe } from '../world/pipes.js';
 
 const STOPS = [0, 0.12, 0.27, 0.33, 0.4, 0.75, 1];
@@ -44,7 +45,53 @@ export function drawPipes(c, L, cam, vw) {
   }
 }
 
-// The arrow over a pipe the player stands by, while no pipe move runs.
+const MOTES = 3;        // motes rising out of a leading pipe at once
+const MOTE_TIME = 1.7; // seconds a mote takes to rise and fade
+
+// The cue of every unbroken pipe that leads somewhere (a room, or out of one): a warm glow breathing in its
+// opening and golden motes twinkling up out of it (drifting out of the mouth of a sideways pipe). Scenery
+// pipes have none, so a child can tell from a few tiles away which pipe to try.
+export function drawPipeCues(c, L, cam, vw, t) {
+  c.save();
+  for (const p of L.pipes || []) {
+    if (p.broken || !(p.to || p.exit)) continue;
+    const side = p.dir === 'left';
+    const ox = side ? 16 * p.x + 1 : 16 * p.x + 8 * p.w, oy = side ? 16 * p.y + 16 : 16 * p.y + 1.5;
+    if (ox < cam.x - 40 || ox > cam.x + vw + 40) continue;
+    const r = 6 + 2 * p.w, glow = c.createRadialGradient(ox, oy, 0, ox, oy, r);
+    glow.addColorStop(0, `rgba(255,214,110,${0.4 + 0.15 * Math.sin(3 * t + p.x)})`);
+    glow.addColorStop(1, 'rgba(255,214,110,0)');
+    c.globalCompositeOperation = 'lighter';
+    c.fillStyle = glow; c.fillRect(ox - r, oy - r, 2 * r, 2 * r);
+    c.globalCompositeOperation = 'source-over';
+    for (let i = 0; i < MOTES; i++) {
+      const k = (t / MOTE_TIME + i / MOTES + 0.13 * p.x) % 1, a = Math.sin(Math.PI * k);
+      const sway = 2.5 * Math.sin(5 * k + i * 2.1);
+      const mx = side ? ox - 2 - 14 * k : ox + (i - 1) * 3 * p.w + sway, my = side ? oy + sway - 4 * k : oy - 2 - 16 * k;
+      mote(c, mx, my, a);
+    }
+  }
+  c.restore();
+}
+
+// A small golden twinkle, drawn solid so it shows on a light sky as on a dark wall: a gold dot with a white
+// heart and a four-pointed glint, at opacity a.
+function mote(c, x, y, a) {
+  c.globalAlpha = a;
+  c.fillStyle = 'rgba(110,60,0,.3)'; c.beginPath(); c.arc(x, y, 2, 0, Math.PI * 2); c.fill();
+  c.fillStyle = '#ffc83a'; c.beginPath(); c.arc(x, y, 1.35, 0, Math.PI * 2); c.fill();
+  c.fillStyle = '#fffbe8'; c.beginPath(); c.arc(x, y, 0.6, 0, Math.PI * 2); c.fill();
+  c.strokeStyle = '#fff3c0'; c.lineWidth = 0.7;
+  c.beginPath(); c.moveTo(x - 3.4, y); c.lineTo(x + 3.4, y); c.moveTo(x, y - 3.4); c.lineTo(x, y + 3.4); c.stroke();
+  c.globalAlpha = 1;
+}
+
+// How far (world units) from an upright pipe's middle the arrow over it shows: a room's way out is shown
+// from further off, so that a player who walks past it to the room's far wall still sees where it is.
+const NEAR = { pipe: 34, exit: 96 };
+
+// The arrow over a pipe the player stands by (or, in a room, is anywhere near the way out), while no pipe
+// move runs.
 export function drawPipeHints(c, L, P, t) {
   if (!P) return;
   const cx = P.x + P.w / 2, feet = P.y + P.h, bob = 2 * Math.sin(6 * t);
@@ -56,8 +103,8 @@ export function drawPipeHints(c, L, P, t) {
       if (Math.abs(cx - mouth) > 50 || Math.abs(feet - bottom) > 20) continue;
       arrow(c, mouth - 12 + bob, 16 * p.y + 16, 'right');
     } else {
-      const mid = 16 * p.x + 8 * p.w, top = 16 * p.y;
-      if (Math.abs(cx - mid) > 34 || Math.abs(feet - top) > 50) continue;
+      const mid = 16 * p.x + 8 * p.w, top = 16 * p.y, near = p.exit ? NEAR.exit : NEAR.pipe;
+      if (Math.abs(cx - mid) > near || Math.abs(feet - top) > 50) continue;
       arrow(c, mid, top - (P.h > 20 ? 44 : 34) + bob, 'down');
     }
   }
