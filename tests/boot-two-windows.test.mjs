@@ -56,10 +56,10 @@ test('"Reset progress" in one window holds against a coin taken in the other', a
     // Window A: settings, the reset row (second from the end) twice; the page starts again.
     await a.bringToFront();
     await a.evaluate(() => GH.go('settings'));
-    for (const [k, sel] of [['ArrowUp', 8], ['ArrowUp', 7]]) {
-      await a.keyboard.press(k);
-      await a.waitForFunction((n) => GH.menuSel === n, sel);
-    }
+    await a.keyboard.press('ArrowUp'); // wraps to the last row
+    const last = await (await a.waitForFunction(() => GH.menuSel > 0 && GH.menuSel)).jsonValue();
+    await a.keyboard.press('ArrowUp');
+    await a.waitForFunction((n) => GH.menuSel === n, last - 1);
     await a.keyboard.press('Enter');
     await a.waitForTimeout(300); // armed
     await a.keyboard.press('Enter');

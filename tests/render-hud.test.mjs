@@ -51,3 +51,23 @@ test('the MEGA bar blinks only in its last 2.5 s', () => {
   assert.ok(has(shown({ mega: 3 }), 'MEGA'));
   assert.ok(!has(shown({ mega: 0 }), 'MEGA'));
 });
+
+test('a sign is one compact panel, at most a sixth of the screen tall, with both texts inside it', () => {
+  const sign = { yi: '← → = גיין · Z/Space אדער X = שפרינג', en: '← → = walk · Z/Space or X = jump' };
+  for (const [ww, wh] of [[1280, 720], [2560, 720], [800, 600], [412, 915]]) {
+    const sc = Math.max(1, Math.floor((wh / 192) * 16) / 16), vw = ww / sc, vh = wh / sc;
+    const c = createCanvas(ww, wh).getContext('2d');
+    const boxes = [], texts = [];
+    const round = c.roundRect.bind(c), fill = c.fillText.bind(c);
+    c.roundRect = (x, y, w, h, r) => { boxes.push({ x, y, w, h }); round(x, y, w, h, r); };
+    c.fillText = (s, x, y) => { texts.push({ s, w: c.measureText(s).width, x }); fill(s, x, y); };
+    drawHUD(c, { vw, vh, lives: 3, coins: 0, name: '', state: 'play', mega: 0, megaFull: 12, now: 0, sign });
+    const box = boxes.at(-1), at = `${ww} × ${wh}`;
+    assert.ok(box.h <= vh / 6, `${at}: panel ${box.h} tall`);
+    assert.ok(box.x >= 0 && box.x + box.w <= vw, `${at}: panel inside the screen`);
+    for (const t of texts.filter((t) => t.s.includes('Z/Space'))) {
+      assert.ok(t.w <= box.w - 8, `${at}: "${t.s}" (${t.w.toFixed(1)}) fits the panel (${box.w.toFixed(1)})`);
+    }
+    assert.equal(texts.filter((t) => t.s.includes('Z/Space')).length, 2, at);
+  }
+});

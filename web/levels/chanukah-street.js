@@ -11,8 +11,8 @@ export function chanukahStreet() {
   b.g(0, 18).g(190, 207)
     .g(52, 62, 11).g(120, 132, 11) // the MINI pipe at 55 stands three tiles in from its island's edge
     .g(92, 98, 10).g(170, 180, 10);
-  hint(b, 4, 'run');
-  hint(b, 17, 'jump');
+  hint(b, 4, 'move');
+  hint(b, 17, 'run');
 
   b.q(8, 8, 'grow', '?').q(11, 8, 'mini', '?')
     .r(56, 7, 'B?B').q(57, 7, 'mega')

@@ -1,6 +1,7 @@
 // The hint signs' texts, Yiddish and English, shared by the levels that show them.
 
 export const HINTS = {
+  move: ['← → = גיין · A אדער X = שפרינג', '← → = walk · A or X = jump'],
   run: ['האלט B אדער Y צו לויפן', 'Hold B or Y to run'],
   jump: ['A אדער X = שפרינג', 'A or X = jump'],
   wallJump: ['שפרינג אפ פון די ווענט ארויפצוקריכן', 'Jump off walls to climb'],

@@ -1,14 +1,11 @@
-// The `loading` scene: the star sky and the loading word, shown until every boot picture has settled.
-import { ctx, VW, VH } from './canvas.js';
+// The `loading` scene: the star sky and the loading words, shown until every boot picture has settled.
+import { VW, VH } from './canvas.js';
 import { starSky } from './backdrop.js';
+import { txt } from '../render/drawers.js';
 
 export const loadingScene = {
   draw() {
     starSky();
-    ctx.fillStyle = '#ffe27a';
-    ctx.font = '12px "Suez One", Rubik, sans-serif';
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
-    ctx.fillText('...לאדנט', VW / 2, VH / 2);
+    txt('לאדנט... · Loading...', VW / 2, VH / 2, 12, '#ffe27a', 'center', { outline: false, weight: 400 });
   },
 };

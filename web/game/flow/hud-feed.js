@@ -4,7 +4,7 @@ import { IMG } from '../core/pictures.js';
 import { now } from '../core/util.js';
 import { save } from './save.js';
 import { MEGA_TIME } from '../actors/player-consts.js';
-import { keysFor } from './key-hints.js';
+import { withKeys } from './key-hints.js';
 
 export const hudSources = {
   famMine: null,   // () => the current family member's own gelt
@@ -22,8 +22,7 @@ export function hudFeed(L, P, game, vw, vh) {
     coins: famOn() && hudSources.famMine ? hudSources.famMine() : game.gelt,
     name: L.name,
     room: L.room,
-    sign: game.hint || null,
-    signKeys: game.hint ? keysFor(game.hint.en) : '',
+    sign: game.hint ? { yi: withKeys(game.hint.yi), en: withKeys(game.hint.en) } : null,
     state: game.state,
     banner: game.banner,
     pipe: game.pipe,

@@ -29,8 +29,14 @@ export const bannerAlpha = (t) => Math.max(0, t < 0.3 ? t / 0.3 : t < 2.5 ? 1 : 
 // The MEGA bar's colour: gold, blinking white eight times a second in the last 2.5 s.
 export const megaColour = (left) => (left < 2.5 && Math.floor(8 * left) % 2 === 1 ? '#ffffff' : '#ffc83a');
 
-// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign, signKeys (the keyboard's keys for
-//     the sign, or ''), state, banner, pipe, mega, megaFull, bossDoneT, now}
+// The box of a nearby sign's text: one compact panel under the counters, at most a sixth of the screen tall.
+export function signBox(vw, vh) {
+  const w = Math.min(vw - 8, 230), h = Math.min(28, vh / 6);
+  return { x: (vw - w) / 2, y: 27, w, h };
+}
+
+// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign ({yi, en} as shown), state, banner,
+//     pipe, mega, megaFull, bossDoneT, now}
 export function drawHUD(c, s) {
   counterBox(c, 8, 4, 66, 20);
   if (drawable(s.portrait)) {
@@ -49,11 +55,12 @@ export function drawHUD(c, s) {
   }
 
   if (s.sign && s.state === 'play') {
-    const w = Math.min(s.vw - 40, 230);
-    panel((s.vw - w) / 2, 30, w, s.signKeys ? 50 : 38, 8, c);
-    txt(s.sign.yi || '', s.vw / 2, 43, 10, '#ffe27a', 'center', {}, c);
-    txt(s.sign.en || '', s.vw / 2, 58, 8, '#fff', 'center', { weight: 500 }, c);
-    if (s.signKeys) txt(s.signKeys, s.vw / 2, 70, 7, '#bfe3ff', 'center', { weight: 500 }, c);
+    const b = signBox(s.vw, s.vh), inner = b.w - 10;
+    const fit = (t, size, weight) => { c.font = fontFor(t, size, weight); return Math.min(size, (size * inner) / (c.measureText(t).width || 1)); };
+    const yi = s.sign.yi || '', en = s.sign.en || '';
+    panel(b.x, b.y, b.w, b.h, 7, c);
+    txt(yi, s.vw / 2, b.y + 0.34 * b.h, fit(yi, 0.33 * b.h, 700), '#ffe27a', 'center', {}, c);
+    txt(en, s.vw / 2, b.y + 0.73 * b.h, fit(en, 0.26 * b.h, 500), '#fff', 'center', { weight: 500 }, c);
   }
 
   if (s.banner && !s.pipe) {
@@ -81,13 +88,13 @@ export function drawHUD(c, s) {
   if (s.state === 'tally') {
     const top = 0.28 * s.vh - 25;
     panel(s.vw / 2 - 90, top, 180, 50, 10, c);
-    txt('!געוואונען', s.vw / 2, top + 17, 14, '#ffe27a', 'center', {}, c);
+    txt('געוואונען!', s.vw / 2, top + 17, 14, '#ffe27a', 'center', {}, c);
     txt('Level clear!', s.vw / 2, top + 36, 9, '#fff', 'center', {}, c);
   }
 
   if (s.bossDoneT) {
     c.save(); c.globalAlpha = Math.max(0, Math.min(1, (s.now - s.bossDoneT) / 800));
-    txt('!א פריילעכן חנוכה', s.vw / 2, 0.3 * s.vh, 20, '#ffe27a', 'center', {}, c);
+    txt('א פריילעכן חנוכה!', s.vw / 2, 0.3 * s.vh, 20, '#ffe27a', 'center', {}, c);
     txt('Happy Chanukah!', s.vw / 2, 0.3 * s.vh + 22, 11, '#fff', 'center', {}, c);
     c.restore();
   }

@@ -1,19 +1,21 @@
-// The keys line beside texts that name controller buttons.
+// Texts that name buttons, said with the keyboard's keys only while the keyboard is in use.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { keysFor } from './key-hints.js';
+import { withKeys } from './key-hints.js';
 import { HINTS } from '../../levels/hints.js';
 
-test('the keys of the named buttons, only while the keyboard is in use', () => {
+test('button names become the keyboard keys only while the keyboard is in use', () => {
   const cases = [
-    [HINTS.run[1], 'keys', 'קלאווישן · Keys: B = Shift, Y = C'],
-    [HINTS.jump[1], 'keys', 'קלאווישן · Keys: A = Z/Space'],
-    [HINTS.bricks[1], 'keys', 'קלאווישן · Keys: A = Z/Space'],
-    ['?נאכאמאל פרובירן · Try again? (A)', 'keys', 'קלאווישן · Keys: A = Z/Space'],
-    [HINTS.wallJump[1], 'keys', ''],          // no button named
-    ['Press X', 'keys', ''],                  // the X key is X
-    [HINTS.run[1], 'pad', ''],
-    [HINTS.run[1], 'touch', ''],
+    [HINTS.run[1], 'keys', 'Hold Shift or C to run'],
+    [HINTS.run[0], 'keys', 'האלט Shift אדער C צו לויפן'],
+    [HINTS.move[1], 'keys', '← → = walk · Z/Space or X = jump'],
+    [HINTS.bricks[1], 'keys', 'Down + Z/Space breaks bricks'],
+    ['נאכאמאל פרובירן? · Try again? (A)', 'keys', 'נאכאמאל פרובירן? · Try again? (Z/Space)'],
+    [HINTS.wallJump[1], 'keys', HINTS.wallJump[1]], // no button named
+    ['Press X', 'keys', 'Press X'],                  // the X key is X
+    ['Arrows/WASD', 'keys', 'Arrows/WASD'],          // letters inside words stay
+    [HINTS.run[1], 'pad', HINTS.run[1]],
+    [HINTS.run[1], 'touch', HINTS.run[1]],
   ];
-  for (const [text, source, want] of cases) assert.equal(keysFor(text, source), want, `${text} (${source})`);
+  for (const [text, source, want] of cases) assert.equal(withKeys(text, source), want, `${text} (${source})`);
 });

@@ -18,6 +18,7 @@ import { introScene } from './menus/intro.js';
 import { pauseScene } from './menus/pause.js';
 import { settingsScene } from './menus/settings.js';
 import { remapScene } from './menus/remap.js';
+import { keysScene } from './menus/keys.js';
 import { gameoverScene } from './menus/gameover.js';
 import { endingScene } from './menus/ending.js';
 import { mapScene, M } from './map/scene.js';
@@ -38,7 +39,8 @@ function chain(table, name, after) {
 export function plugFlow() {
   Object.assign(SCENES, {
     title: titleScene, mode: modeScene, select: selectScene, intro: introScene, pause: pauseScene,
-    settings: settingsScene, remap: remapScene, gameover: gameoverScene, ending: endingScene, map: mapScene,
+    settings: settingsScene, remap: remapScene, keys: keysScene, gameover: gameoverScene, ending: endingScene,
+    map: mapScene,
   });
   // Playing a level: fixed steps of the level runtime, one drawn frame per display frame.
   if (!SCENES.level) SCENES.level = { update: levelStep, draw: () => renderLevel() };

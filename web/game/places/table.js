@@ -23,12 +23,12 @@ export const PLACES = {
   classroom: {
     scene: 'classroom', module: 'js/yeshiva/class.js', open: 'openClass', close: null, version: YESHIVA_V,
     slot: 'yeshivaMod', big: 'classroom', lr: false, fill: '#120c06',
-    caption: [['...ישיבה', 12, '#ffe27a', 700], ['Loading the classroom', 8, '#fff', 500]],
+    caption: [['ישיבה...', 12, '#ffe27a', 700], ['Loading the classroom', 8, '#fff', 500]],
   },
   plane: {
     scene: 'plane', module: 'js/plane/cabin.js', open: 'openPlane', close: 'closePlane', version: PLANE_V,
     slot: 'planeMod', big: 'plane', lr: true, fill: '#0b2a5b',
-    caption: [['...עראפלאן', 12, '#fff', 700], ['Boarding Skylark Airways', 8, '#cfe0ff', 700]],
+    caption: [['עראפלאן...', 12, '#fff', 700], ['Boarding Skylark Airways', 8, '#cfe0ff', 700]],
   },
 };
 

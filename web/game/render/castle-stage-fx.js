@@ -196,7 +196,7 @@ export function drawOutroOverlay(c, o, vw, vh) {
   if (a > 0) {
     c.save();
     c.globalAlpha = a;
-    txt('!דער יצר הרע איז אוועק', vw / 2, 0.22 * vh, 16, '#ffe27a', 'center');
+    txt('דער יצר הרע איז אוועק!', vw / 2, 0.22 * vh, 16, '#ffe27a', 'center');
     txt('The evil inclination is gone!', vw / 2, 0.22 * vh + 15, 9, '#fff3c8', 'center');
     c.restore();
   }

@@ -4,7 +4,9 @@
 import { ctx } from '../core/canvas.js';
 
 const HEBREW = /[\u0590-\u05FF]/;
-const FIRST_LETTER = /[A-Za-z\u00C0-\u024F\u0590-\u05FF]/;
+const SEP = ' · '; // between the Yiddish and the English of one line
+const LRM = '\u200E', RLM = '\u200F';
+const SIGNED = /(^|[^\d\u200E])([+\-\u2212])(?=\d)/g; // a sign before a number, not a dash between two
 
 export const hasHebrew = (s) => HEBREW.test(s);
 
@@ -13,10 +15,21 @@ export function fontFor(s, size, weight = 700) {
   return hasHebrew(s) ? `${weight} ${size}px "Suez One", Rubik, sans-serif` : `${weight} ${size}px Rubik, sans-serif`;
 }
 
-// Right-to-left when the first letter (Latin or Hebrew) is Hebrew.
-export function isRtl(s) {
-  const m = FIRST_LETTER.exec(s);
-  return !!m && HEBREW.test(m[0]);
+// A text as it is laid out: {text, rtl}. A line whose first part (up to the first " · ") holds a Hebrew
+// letter is Yiddish and runs right to left, even when it opens with a button's name ("A אדער X = שפרינג");
+// its punctuation and numbers then fall where a Yiddish reader expects them. Each further part of the
+// other language is fenced by marks of its own direction, so an English "Try again? (A)" keeps its "?" and
+// brackets in a Yiddish line, and a Yiddish part keeps its "!" in an English one. In a Yiddish part a
+// number's sign stays before it ("+5", not "5+").
+export function bidiLine(s) {
+  const parts = String(s).split(SEP);
+  const rtl = hasHebrew(parts[0]);
+  const mark = rtl ? LRM : RLM;
+  const text = parts.map((p, i) => {
+    if (hasHebrew(p)) p = p.replace(SIGNED, `$1${LRM}$2`);
+    return i === 0 || hasHebrew(p) === rtl ? p : mark + p + mark;
+  }).join(SEP);
+  return { text, rtl };
 }
 
 // A picture ready to draw: a loaded image with a width, or a canvas.
@@ -25,21 +38,20 @@ export const drawable = (img) => !!img && (img.naturalWidth > 0 || (img.naturalW
 // Text centred vertically on y (unless opt.base sets another baseline), outlined unless opt.outline is false.
 // opt: weight (700), outline, ow (outline width), oc (outline colour), base.
 export function txt(s, x, y, size, colour = '#fff', align = 'left', opt = {}, c = ctx) {
-  s = String(s);
-  c.font = fontFor(s, size, opt.weight || 700);
+  const { text, rtl } = bidiLine(s);
+  c.font = fontFor(text, size, opt.weight || 700);
   c.textAlign = align;
   c.textBaseline = opt.base || 'middle';
-  const rtl = isRtl(s);
-  if (rtl) c.direction = 'rtl';
+  c.direction = rtl ? 'rtl' : 'ltr';
   if (opt.outline !== false) {
     c.lineWidth = opt.ow || Math.max(1.5, 0.18 * size);
     c.strokeStyle = opt.oc || 'rgba(10,12,40,.9)';
     c.lineJoin = 'round';
-    c.strokeText(s, x, y);
+    c.strokeText(text, x, y);
   }
   c.fillStyle = colour;
-  c.fillText(s, x, y);
-  if (rtl) c.direction = 'ltr';
+  c.fillText(text, x, y);
+  c.direction = 'ltr';
 }
 
 // A rounded box (radius r) filled dark blue and edged 1.5 units wide in gold.

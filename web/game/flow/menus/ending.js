@@ -46,7 +46,7 @@ export const endingScene = {
     paintBG(0.55);
     const mw = menorahWidth(Math.min(0.5 * VW, 220), 0.51 * VH - 12); // kept clear of the greeting
     drawMenorahAt(VW / 2 - mw / 2, 0.05 * VH, mw, Math.min(9, Math.floor(3 * sceneT) + 1));
-    txt('!א פריילעכן חנוכה', VW / 2, 0.56 * VH, 18, '#ffe27a', 'center', { ow: 4 });
+    txt('א פריילעכן חנוכה!', VW / 2, 0.56 * VH, 18, '#ffe27a', 'center', { ow: 4 });
     txt('You saved the Beis Hamikdash! · World 1 complete', VW / 2, 0.56 * VH + 18, 8, '#fff', 'center', { weight: 500 });
     if (!famOn()) txt(`Your gelt: $${save.gelt || 0}`, VW / 2, 0.56 * VH + 30, 9, '#ffe27a', 'center', { ow: 2 });
     const n = CHARS.length, sp = Math.min(32, (VW - 40) / n);

@@ -8,9 +8,9 @@ import { save, writeSave } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { stopMusic } from '../../actors/sound.js';
 import { confirmPressed } from './menu-kit.js';
-import { keysFor } from '../key-hints.js';
+import { withKeys } from '../key-hints.js';
 
-const TRY_AGAIN = '?נאכאמאל פרובירן · Try again? (A)';
+const TRY_AGAIN = 'נאכאמאל פרובירן? · Try again? (A)';
 
 export const KEY_DELAY = 0.8;
 
@@ -26,9 +26,7 @@ export const gameoverScene = {
     starSky();
     txt('שפיל איבער', VW / 2, 0.38 * VH, 20, '#ff8a8a', 'center');
     txt('Game Over', VW / 2, 0.38 * VH + 22, 11, '#fff', 'center');
-    txt(TRY_AGAIN, VW / 2, 0.7 * VH, 9, '#ffe27a', 'center');
-    const keys = keysFor(TRY_AGAIN);
-    if (keys) txt(keys, VW / 2, 0.7 * VH + 13, 7, '#bfe3ff', 'center', { weight: 500 });
+    txt(withKeys(TRY_AGAIN), VW / 2, 0.7 * VH, 9, '#ffe27a', 'center');
     if (sceneT >= KEY_DELAY && confirmPressed()) go('map');
   },
   tap() {

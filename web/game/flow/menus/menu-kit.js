@@ -104,17 +104,24 @@ export function sure(id, item, warn, quiet = false) {
 }
 
 // ---- the controls hint ----
+// [Yiddish, English] for each last source of input.
 const HINTS = {
-  pad: '🎮 A/B = jump · X/Y = run & fire · ↓ in air = pound',
-  touch: 'A/X = jump · B/Y = run & fire · ↓ in air = pound',
-  keys: 'Arrows/WASD · Z/Space/X = jump · Shift or C = run & fire · Enter = pause',
+  pad: ['🎮 A/B = שפרינגען · X/Y = לויפן און פייער · ↓ אין דער לופטן = א קלאפ',
+    '🎮 A/B = jump · X/Y = run & fire · ↓ in air = pound'],
+  touch: ['A/X = שפרינגען · B/Y = לויפן און פייער · ↓ אין דער לופטן = א קלאפ',
+    'A/X = jump · B/Y = run & fire · ↓ in air = pound'],
+  keys: ['פיילן/WASD = גיין · Z/Space/X = שפרינגען · Shift אדער C = לויפן און פייער · Enter = פויזע',
+    'Arrows/WASD = walk · Z/Space/X = jump · Shift or C = run & fire · Enter = pause'],
 };
+
+// The controls in two lines, Yiddish above English, the English one centred on y.
 export function controlsHint(y) {
   const input = globalThis.GHInput;
-  const src = (input && input.lastSource) || 'keys';
+  const [yi, en] = HINTS[(input && input.lastSource) || 'keys'] || HINTS.keys;
   ctx.save();
   ctx.globalAlpha = 0.8;
-  txt(HINTS[src] || HINTS.keys, VW / 2, y, 7, '#fff', 'center', { weight: 500, ow: 2 });
+  txt(yi, VW / 2, y - 9, fitSize(yi, 7, VW - 8), '#fff', 'center', { ow: 2 });
+  txt(en, VW / 2, y, fitSize(en, 7, VW - 8, 500), '#fff', 'center', { weight: 500, ow: 2 });
   ctx.restore();
 }
 

@@ -7,7 +7,13 @@ import { txt } from '../../render/drawers.js';
 import { startMusic } from '../../actors/sound.js';
 import { hook } from '../run.js';
 import { famOn } from '../../actors/player-damage.js';
-import { menuList } from './menu-kit.js';
+import { menuList, fitSize } from './menu-kit.js';
+
+// The lines under the menu, in Yiddish and in English.
+const EXPLAIN = [
+  'איין שפילער: קלייבט אויס א שפילער, 5 לעבנס · משפחה־שפיל: יעדער אין דער ריי, 1 לעבן יעדער, מען פארשפילט נישט',
+  'Single: pick a player, 5 lives · Family: everyone in turn, 1 life each, no game over',
+];
 
 const someFamilyGelt = () => !!(save.fam && save.fam.coins && Object.values(save.fam.coins).some((n) => n > 0));
 
@@ -40,8 +46,8 @@ export const modeScene = {
     menuList(items, VW / 2 - 100, top, 200, 20, { back: () => go('title') });
     ctx.save();
     ctx.globalAlpha = 0.8;
-    txt('Single: pick a player, 5 lives · Family: everyone in turn, 1 life each, no game over',
-      VW / 2, top + items.length * 20 + 6, 6.5, '#fff', 'center', { weight: 500 });
+    const y = top + items.length * 20 + 6;
+    EXPLAIN.forEach((s, i) => txt(s, VW / 2, y + 9 * i, fitSize(s, 6.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
     ctx.restore();
   },
 };

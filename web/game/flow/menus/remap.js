@@ -9,9 +9,13 @@ import { txt } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
 import { menuList, menuWidth, fitSize, pressed } from './menu-kit.js';
 
-// Rows that learn a button: [action, Yiddish, English name].
-const LEARN = [['A', 'שפרינגען', 'A'], ['B', 'לויפן/פייער', 'B'], ['X', 'שפרינגען', 'X'],
-  ['Y', 'לויפן/פייער', 'Y'], ['start', 'פויזע', 'Start'], ['select', 'מאפע', 'Select']];
+// Rows that learn a button: [action, what it does in Yiddish and in English, the button's name].
+const LEARN = [['A', 'שפרינגען', 'Jump', 'A'], ['B', 'לויפן/פייער', 'Run/fire', 'B'], ['X', 'שפרינגען', 'Jump', 'X'],
+  ['Y', 'לויפן/פייער', 'Run/fire', 'Y'], ['start', 'פויזע', 'Pause', 'Start'], ['select', 'מאפע', 'Map', 'Select']];
+
+// The lines shown while no controller is known.
+const NO_PAD = ['נאך קיין קאנטראלער נישטא — שטעקט אריין USB אדער פארבינדט Bluetooth, דערנאך דריקט א קנעפל',
+  'No controller yet — plug in USB or pair Bluetooth, then press any button'];
 
 export const remap = { waiting: null }; // the action whose button is awaited
 
@@ -41,9 +45,9 @@ const back = () => { cancelWait(); go('settings', { back: sceneData.back }); };
 
 export function remapItems() {
   const i = input(), map = (i && i.padMap) || {};
-  const rows = LEARN.map(([action, yi, name]) => ({
+  const rows = LEARN.map(([action, yi, use, name]) => ({
     yi,
-    en: `${name} = button ${mapEntry(map[action])}${remap.waiting === action ? '  ← press it now…' : ''}`,
+    en: `${use}: ${name} = button ${mapEntry(map[action])}${remap.waiting === action ? '  ← press it now…' : ''}`,
     fn: () => await_(action),
   }));
   return rows.concat([
@@ -62,9 +66,9 @@ export const remapScene = {
     starSky();
     txt('🎮 קאנטראלער · Game controller', VW / 2, 13, 11, '#ffe27a', 'center');
     const pads = input() && input().connectedPads ? input().connectedPads() : [];
-    const line = pads.length ? `Connected: ${String(pads[0]).slice(0, 48)}`
-      : 'No controller yet — plug in USB or pair Bluetooth, then press any button';
-    txt(line, VW / 2, 27, fitSize(line, 7, VW - 8, 500), pads.length ? '#7dff9a' : '#ffb0b0', 'center', { weight: 500 });
+    const lines = pads.length ? [`פארבונדן · Connected: ${String(pads[0]).slice(0, 48)}`] : NO_PAD;
+    lines.forEach((line, i) => txt(line, VW / 2, 25 + 7 * i + (pads.length ? 2 : 0), fitSize(line, 6.5, VW - 8, 500),
+      pads.length ? '#7dff9a' : '#ffb0b0', 'center', { weight: 500 }));
     if (remap.waiting) {
       if (pressed('mB') || pressed('start')) { cancelWait(); sfx('click'); }
       const i = input();
@@ -72,6 +76,6 @@ export const remapScene = {
     }
     const rowH = Math.min(16, (VH - 50) / 9);
     const w = menuWidth(260);
-    menuList(remapItems(), VW / 2 - w / 2, 36, w, rowH, { back: remap.waiting ? null : back });
+    menuList(remapItems(), VW / 2 - w / 2, 38, w, rowH, { back: remap.waiting ? null : back });
   },
 };

@@ -1,5 +1,5 @@
 // The settings: touch-pad layout, size, see-through and visibility, music and sound, the controller
-// setup, and erasing progress (armed first). Back goes where the settings were opened from.
+// setup, the keys page, and erasing progress (armed first). Back goes where the settings were opened from.
 import { VW, VH } from '../../core/canvas.js';
 import { go } from '../../core/scenes.js';
 import { starSky, dimBG } from '../../core/backdrop.js';
@@ -57,6 +57,7 @@ export function settingsItems() {
     { yi: 'מוזיק', en: `Music: ${musicOn ? 'on' : 'off'}`, fn: () => a && a.setMusicOn && a.setMusicOn(!musicOn) },
     { yi: 'קלאנגען', en: `Sound: ${muted ? 'off' : 'on'}`,
       fn() { if (a && a.setMuted) { a.ensure && a.ensure(); a.setMuted(!muted); } updateMuteEmoji(); } },
+    { yi: 'קלאווישן', en: 'Keys', fn: () => go('keys', { back: sceneData.back }) },
     { yi: '🎮 קאנטראלער', en: 'Game controller setup', fn: () => go('remap', { back: sceneData.back }) },
     sure('reset', { yi: 'אנהייבן פון אנפאנג', en: 'Reset progress', fn: resetProgress },
       { yi: 'נאכאמאל דריקן', en: 'Tap again to erase progress!' }, true),
@@ -71,8 +72,9 @@ export const settingsScene = {
   draw() {
     if (sceneData.back === 'pause') { renderLevel({ hud: false }); dimBG(0.7); } else starSky();
     txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a', 'center');
-    const rowH = Math.min(18, (VH - 30) / 9);
+    const items = settingsItems();
+    const rowH = Math.min(18, (VH - 30) / items.length);
     const w = menuWidth(260);
-    menuList(settingsItems(), VW / 2 - w / 2, 24, w, rowH, { back: () => goBack() });
+    menuList(items, VW / 2 - w / 2, 24, w, rowH, { back: () => goBack() });
   },
 };
