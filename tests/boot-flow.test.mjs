@@ -99,3 +99,37 @@ test('key presses and pointer presses anywhere wake the audio engine', async () 
   assert.ok(afterKey >= 1 && afterClick > afterKey, `${afterKey} ${afterClick}`);
   await context.close();
 });
+
+test('a storage that refuses the save tells the player once, in both languages, and play goes on', async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  await context.addInitScript(() => {
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function setItem(k, v) {
+      if (k === 'gh2_save') throw new DOMException('full', 'QuotaExceededError');
+      return set.call(this, k, v);
+    };
+    window.__toasts = [];
+    new MutationObserver((list) => {
+      for (const m of list) if (m.target.id === 'toast') __toasts.push(m.target.textContent);
+    }).observe(document, { childList: true, subtree: true });
+  });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await settled(page);
+  // A first start stores its record at once (refused); then a level is played and a coin taken.
+  await page.evaluate(() => GH.go('intro', { slot: 0 }));
+  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+  await page.evaluate(() => {
+    for (let x = 0; x < GH.LV.w; x++) {
+      for (let y = 0; y < GH.LV.h; y++) {
+        if (GH.tile(x, y) === 'o') { Object.assign(GH.P, { x: 16 * x + 2, y: 16 * y, vx: 0, vy: 0 }); return; }
+      }
+    }
+  });
+  await page.waitForFunction(() => GH.save.gelt === 1, null, { timeout: 5000 });
+  const toasts = await page.evaluate(() => __toasts.filter((t) => /Progress/.test(t)));
+  assert.equal(toasts.length, 1);
+  assert.match(toasts[0], /[\u05d0-\u05ea].*·.*Progress is not being saved/);
+  assert.equal(await page.evaluate(() => localStorage.getItem('gh2_save')), null);
+  await context.close();
+});

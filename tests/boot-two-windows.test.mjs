@@ -1,5 +1,6 @@
-// Two windows of the game on one profile: each takes the record the other stores as its live one, so the
-// last writer no longer erases the other's progress, and a reset in one holds in the other.
+// Two windows of the game on one profile: each joins the record the other stores into its live one, so the
+// last writer no longer erases the other's progress (even when both store at the same moment), and a reset
+// in one holds in the other.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
@@ -31,6 +32,33 @@ test("a window takes the other window's newer save record, family coins included
     await a.evaluate(() => localStorage.setItem('gh2_save', '{"gelt": 1'));
     await b.waitForTimeout(200);
     assert.equal(await b.evaluate(() => GH.save.gelt), 77);
+  } finally {
+    await context.close();
+  }
+});
+
+test('two windows that store their progress at the same moment both keep both', async () => {
+  const context = await browser.newContext();
+  try {
+    const pages = [await context.newPage(), await context.newPage()];
+    for (const p of pages) {
+      await p.goto(server.url);
+      await p.waitForFunction(() => window.GH && GH.scene !== 'loading');
+    }
+    // Each finishes a different level and stores its whole record, as writeSave does, at one agreed moment,
+    // then stays busy a while so neither sees the other's record before storing its own.
+    const at = Date.now() + 500;
+    await Promise.all(pages.map((p, i) => p.evaluate(([slot, t]) => {
+      while (Date.now() < t);
+      GH.save.done[slot] = true;
+      GH.save.best[slot] = 100 * (slot + 1);
+      localStorage.setItem('gh2_save', JSON.stringify(GH.save));
+      while (Date.now() < t + 100);
+    }, [i + 1, at])));
+    const both = () => JSON.stringify(GH.save.done) === '{"1":true,"2":true}'
+      && JSON.stringify(JSON.parse(localStorage.gh2_save).done) === '{"1":true,"2":true}';
+    for (const p of pages) await p.waitForFunction(both, null, { timeout: 5000 });
+    assert.deepEqual(await pages[0].evaluate(() => JSON.parse(localStorage.gh2_save).best), { 1: 200, 2: 300 });
   } finally {
     await context.close();
   }

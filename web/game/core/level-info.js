@@ -2,6 +2,9 @@
 // list order, the number shown ("1-4"), the Yiddish and English names and the key.
 export const LEVEL_INFO = [];
 
+// The number of levels in the world.
+export const levelCount = () => (globalThis.GH_LEVELS || []).length || 5;
+
 export function fillLevelInfo(levels = globalThis.GH_LEVELS || []) {
   LEVEL_INFO.length = 0;
   for (const build of levels) {

@@ -1,7 +1,7 @@
 // Family Play: every member but one gets one life in a fixed turn order, the family's own progress in
 // save.fam, starting, leaving and resetting it, a member going out, and the member whose turn it is.
 import { game, newGame, setGame, COINSESS } from '../state.js';
-import { save, writeSave, linkFamOnce } from './save.js';
+import { save, writeSave, linkFamOnce, newFamilyEra } from './save.js';
 import { go } from '../core/scenes.js';
 import { CHARS, FAM_ORDER, charPlace } from '../actors/chars.js';
 import { famOn } from '../actors/vocab.js';
@@ -59,7 +59,10 @@ function startFamilyRun() {
 // the map. The family's session coin records are linked into the stored record every time.
 export function famBegin(fresh, film) {
   if (!famOn()) save.single = save.char;
-  if (fresh || !isRecord(save.fam)) save.fam = freshRecord(save.fam);
+  if (fresh || !isRecord(save.fam)) {
+    save.fam = freshRecord(save.fam);
+    newFamilyEra();
+  }
   const fam = save.fam;
   fam.on = true;
   fam.done = false;
@@ -90,6 +93,7 @@ export function famLeave() {
 export function famReset() {
   if (famOn()) famLeave();
   save.fam = null;
+  newFamilyEra();
   for (const k of FAM_COINS) for (const key of Object.keys(COINSESS[k])) delete COINSESS[k][key];
   save.famOnce = { fsc: COINSESS.fsc, fxc: COINSESS.fxc, fbig: COINSESS.fbig };
   writeSave();

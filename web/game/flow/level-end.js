@@ -14,7 +14,7 @@ import { bigAllFound } from '../pickups/big.js';
 import { famOn } from '../actors/vocab.js';
 import { sfx, stopMusic } from '../actors/sound.js';
 import { pop } from '../actors/fx.js';
-import { levelCount } from './run.js';
+import { levelCount } from '../core/level-info.js';
 
 export const FOOT_Y = 176;          // the top of row 11: the pole's foot
 export const SLIDE_SPEED = 140;

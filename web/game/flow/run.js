@@ -25,6 +25,3 @@ export function newRun() {
   game.carryForm = save.form || 0;
   game.started = true;
 }
-
-// The number of levels in the world.
-export const levelCount = () => (globalThis.GH_LEVELS || []).length || 5;

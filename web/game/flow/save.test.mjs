@@ -1,8 +1,9 @@
-// The save record: defaults, migrations of old records, failing storage, unreadable text kept aside,
-// unknown fields kept, Family Play's coin records, taking another window's newer record and resets.
+// The save record: defaults, fields brought into shape, migrations of old records, failing storage,
+// unreadable text kept aside (or never written over), unknown fields kept, Family Play's coin records,
+// joining another window's record and resets.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { save, readSave, writeSave, adoptSaveText, resetSave, SAVE_KEY, KEPT_PREFIX } from './save.js';
+import { save, readSave, writeSave, adoptSaveText, resetSave, SAVE_KEY, KEPT_PREFIX, NOT_KEPT } from './save.js';
 import { followOtherWindows } from './save-sync.js';
 import { COINSESS } from '../state.js';
 
@@ -24,9 +25,53 @@ const load = (rec) => {
 };
 const DEFAULTS = { unlocked: 1, done: {}, best: {}, gelt: 0, char: 0, lives: 5, score: 0 };
 
-test('a first start stores the defaults with both migration flags', () => {
+test('a first start stores the defaults with both migration flags, in one write', () => {
   const st = load(undefined);
   assert.deepEqual(stored(st), { ...DEFAULTS, order2: true, order3: true });
+  assert.equal(st.writes, 1);
+});
+
+test('known fields of a stored record are brought to their type and range; unknown ones are kept', () => {
+  const base = { order2: true, order3: true };
+  const cases = [
+    // [stored fields, fields as read (undefined: absent)]
+    [{ char: 99 }, { char: 0 }],
+    [{ char: -1, single: 40 }, { char: 0, single: undefined }],
+    [{ char: 2.5, single: 3 }, { char: 0, single: 3 }],
+    [{ lives: 'many' }, { lives: 5 }],
+    [{ lives: 500, score: -20 }, { lives: 99, score: 0 }],
+    [{ unlocked: null }, { unlocked: 1 }],
+    [{ unlocked: 40 }, { unlocked: 5 }],
+    [{ lastNode: 'abc' }, { lastNode: undefined }],
+    [{ lastNode: 3 }, { lastNode: 3 }],
+    [{ gelt: 'lots' }, { gelt: 0 }],
+    [{ gelt: 12.7 }, { gelt: 12 }],
+    [{ form: 9, charChosen: 'yes' }, { form: undefined, charChosen: undefined }],
+    [{ done: { 1: true, 2: false, x: true }, best: { 0: 'high', 1: 300 } }, { done: { 1: true }, best: { 1: 300 } }],
+    [{ done: null, best: [1, 2] }, { done: {}, best: {} }],
+    [{ fam: 'on' }, { fam: undefined }],
+    [{ fam: null }, { fam: null }],
+    [{ fam: { on: 1, turn: 'x', level: 9, coins: { ruver: 4, nuvela: -2, kesli: 'many' }, pet: 1 } },
+      { fam: { on: false, turn: 0, level: 0, coins: { ruver: 4 }, pet: 1 } }],
+    [{ gentle: true, pet: { name: 'Kitzel' } }, { gentle: true, pet: { name: 'Kitzel' } }],
+  ];
+  for (const [rec, want] of cases) {
+    const st = load({ ...base, ...rec });
+    writeSave();
+    for (const [k, v] of Object.entries(want)) {
+      assert.deepEqual(save[k], v, `${JSON.stringify(rec)}: ${k}`);
+      assert.deepEqual(stored(st)[k], v, `${JSON.stringify(rec)}: ${k} (stored)`);
+    }
+  }
+});
+
+test('a migrated record is stored once, after every step: the transient family field gone, coins linked', () => {
+  const st = load({ done: { 0: true }, fam: { on: true, level: 1, last: { ruver: 3 } }, famOnce: { fxc: { 'roof:1': 1 } } });
+  assert.equal(st.writes, 1);
+  const rec = stored(st);
+  assert.deepEqual([rec.done, rec.fam.level, 'last' in rec.fam, rec.order2, rec.order3], [{ 3: true }, 2, false, true, true]);
+  assert.deepEqual(rec.famOnce, { fsc: {}, fxc: { 'roof:1': 1 }, fbig: {} });
+  assert.equal(save.famOnce.fxc, COINSESS.fxc);
 });
 
 test('old records are migrated to the current slots', () => {
@@ -80,6 +125,32 @@ test('storage that refuses everything leaves a working record in memory', () => 
   assert.equal(save.unlocked, 1);
 });
 
+test('unreadable text that cannot be kept aside is never written over; the player is told once', () => {
+  const shown = [];
+  const el = { classList: { add() {}, remove() {}, toggle() {} }, set textContent(t) { shown.push(t); } };
+  globalThis.document = { getElementById: (id) => (id === 'toast' ? el : null) };
+  try {
+    const st = new FakeStorage({ [SAVE_KEY]: '{"gelt": 41, "done": {' });
+    st.setItem = function setItem(k, v) { if (k !== SAVE_KEY) throw new Error('QuotaExceededError'); this.m.set(k, v); };
+    readSave(st);
+    save.gelt = 3;
+    assert.equal(writeSave(), false);
+    writeSave();
+    assert.equal(st.getItem(SAVE_KEY), '{"gelt": 41, "done": {', 'the unreadable record is still there');
+    assert.equal(save.gelt, 3, 'play goes on from memory');
+    assert.deepEqual(shown, [NOT_KEPT]);
+    // A storage that refuses the save itself: told once as well.
+    const full = new FakeStorage();
+    full.setItem = () => { throw new Error('QuotaExceededError'); };
+    readSave(full);
+    writeSave();
+    assert.deepEqual(shown, [NOT_KEPT, NOT_KEPT]);
+    assert.match(NOT_KEPT, /[\u05d0-\u05ea].*·.*Progress/);
+  } finally {
+    delete globalThis.document;
+  }
+});
+
 test('unreadable stored text is kept aside before the fresh record replaces it', () => {
   for (const text of ['{"gelt": 41, "done": {', 'null', '42', '[1,2]', '"text"']) {
     const st = new FakeStorage({ [SAVE_KEY]: text });
@@ -129,19 +200,29 @@ test('a family record without famOnce gets one that refers to the session record
   assert.deepEqual(stored(st2).famOnce.fxc, { 'roof:1': 1 });
 });
 
-test("another window's newer record becomes the live one", () => {
-  load({ order2: true, order3: true, gelt: 5, charChosen: true, fam: { on: true }, famOnce: { fsc: { a: { '1,1': 1 } } } });
+test("another window's record is joined with the live one: progress of both, the run of theirs", () => {
+  const st = load({ order2: true, order3: true, gelt: 5, unlocked: 3, done: { 0: true }, best: { 0: 90, 1: 10 },
+    charChosen: true, fam: { on: true, doneL: { 0: true } }, famOnce: { fsc: { a: { '1,1': 1 } } } });
   const fsc = COINSESS.fsc;
   const win = new EventTarget();
   followOtherWindows(win);
   const send = (key, newValue) => win.dispatchEvent(Object.assign(new Event('storage'), { key, newValue }));
-  send(SAVE_KEY, JSON.stringify({ order2: true, order3: true, gelt: 12, fam: { on: true, turn: 3 }, famOnce: { fsc: { b: { '2,2': 1 } } } }));
-  assert.equal(save.gelt, 12);
-  assert.equal(save.fam.turn, 3);
-  assert.equal('charChosen' in save, false, 'fields the newer record lacks are gone');
+  const theirs = { order2: true, order3: true, gelt: 12, unlocked: 2, done: { 1: true }, best: { 0: 50, 1: 70 }, lives: 2,
+    fam: { on: true, turn: 3, doneL: { 1: true } }, famOnce: { fsc: { a: { '4,4': 1 }, b: { '2,2': 1 } } } };
+  st.setItem(SAVE_KEY, JSON.stringify(theirs));
+  send(SAVE_KEY, JSON.stringify(theirs));
+  for (const rec of [save, stored(st)]) {
+    assert.deepEqual([rec.gelt, rec.unlocked, rec.done, rec.best, rec.lives], [12, 3, { 0: true, 1: true }, { 0: 90, 1: 70 }, 2]);
+    assert.deepEqual([rec.fam.turn, rec.fam.doneL], [3, { 0: true, 1: true }]);
+    assert.deepEqual(rec.famOnce.fsc, { a: { '1,1': 1, '4,4': 1 }, b: { '2,2': 1 } });
+    assert.equal('charChosen' in rec, false, 'the run and its choices are the newer record\'s');
+  }
   assert.equal(COINSESS.fsc, fsc);
-  assert.deepEqual(COINSESS.fsc, { b: { '2,2': 1 } });
   assert.equal(save.famOnce.fsc, COINSESS.fsc);
+  // Nothing is stored again once the stored record holds everything of the live one.
+  const writes = st.writes;
+  send(SAVE_KEY, st.getItem(SAVE_KEY));
+  assert.equal(st.writes, writes);
   // Other keys and unreadable text leave the live record alone.
   send('gh2_muted', '1');
   send(SAVE_KEY, '{torn');
@@ -149,10 +230,32 @@ test("another window's newer record becomes the live one", () => {
   assert.equal(save.gelt, 12);
 });
 
+test('records of an older era or family era never bring their progress back', () => {
+  const st = load({ order2: true, order3: true, gelt: 40, unlocked: 4, done: { 0: true }, fam: { on: true, doneL: { 2: true } } });
+  const old = JSON.stringify(save);
+  resetSave();
+  // A window that had not yet seen the reset stores its old record: this window keeps the fresh one and
+  // stores it again.
+  st.setItem(SAVE_KEY, old);
+  adoptSaveText(old);
+  assert.deepEqual([save.gelt, save.unlocked, save.done, 'fam' in save], [0, 1, {}, false]);
+  assert.deepEqual([stored(st).unlocked, stored(st).era], [1, save.era]);
+  // The same for a family game started over: the old family's finished levels stay out, single progress joins.
+  Object.assign(save, { fam: { on: true, doneL: { 2: true } } });
+  writeSave();
+  const oldFamily = JSON.stringify({ ...save, done: { 4: true } });
+  save.fam = null;
+  save.famEra = Date.now() + 5;
+  adoptSaveText(oldFamily);
+  assert.deepEqual([save.fam, save.done], [null, { 4: true }]);
+});
+
 test('a reset stores a fresh record; a removal seen from another window is a reset too', () => {
   const st = load({ order2: true, order3: true, gelt: 40, unlocked: 4, done: { 0: true } });
   resetSave();
-  assert.deepEqual(stored(st), { ...DEFAULTS, order2: true, order3: true });
+  const { era, ...rest } = stored(st);
+  assert.deepEqual(rest, { ...DEFAULTS, order2: true, order3: true });
+  assert.ok(era > 0, 'a new era');
   const win = new EventTarget();
   followOtherWindows(win);
   for (const gone of [null, '']) {
