@@ -1,6 +1,6 @@
-// The four walk-up rooms in headless Chromium, reached by GH.warpTo: the hello prompt shows at the person
-// and not away from them, each show runs to its end, the big coin shows, and no request fails (every
-// cut-out and the points manifest load).
+// The four walk-up rooms in headless Chromium, reached by GH.warpTo: walking up to the person with the arrow
+// key starts the show (no button to press, none shown), each show runs to its end, the big coin shows, and
+// no request fails (every cut-out and the points manifest load).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
@@ -12,25 +12,27 @@ after(async () => { await browser?.close(); await server?.close(); });
 
 const T = { timeout: 60000 };
 const standAt = (page, x) => page.evaluate((x) => Object.assign(GH.P, { x: x - GH.P.w / 2, y: 192 - GH.P.h, vx: 0, vy: 0 }), x);
-const helloShown = (page) => page.evaluate(() => { const b = document.getElementById('bHello'); return !!b && b.style.display !== 'none'; });
+const buttonShown = (page) => page.evaluate(() => [...document.querySelectorAll('button[id^="b"]')].some((b) => b.style.display === 'block'));
 
 async function enter(page, room, field) {
   await page.evaluate((r) => GH.warpTo(r), room);
   await page.waitForFunction((f) => GH.LV[f] && !GH.game.pipe, field, T);
 }
 
-// Away from the person no prompt; at the person the prompt, and up starts the show.
-async function greet(page, farX, nearX, started) {
+// Away from the person nothing starts; walking toward the person with the arrow key held starts the show
+// on the way, with no button shown.
+async function walkUp(page, farX, dir, started) {
   await standAt(page, farX);
   await page.waitForTimeout(300);
-  assert.equal(await helloShown(page), false, 'no prompt away from the person');
-  await standAt(page, nearX);
-  await page.waitForFunction(() => { const b = document.getElementById('bHello'); return b && b.style.display !== 'none'; }, null, T);
-  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.evaluate(started), false, 'nothing away from the person');
+  const key = dir > 0 ? 'ArrowRight' : 'ArrowLeft';
+  await page.keyboard.down(key);
   await page.waitForFunction(started, null, T);
+  await page.keyboard.up(key);
+  assert.equal(await buttonShown(page), false, 'no button to press');
 }
 
-test('the walk-up rooms: prompt at the person, each show to its end, the coin shown, no failed request', async () => {
+test('the walk-up rooms: each show starts on walking up, runs to its end, the coin shown, no failed request', async () => {
   const { page, context, errors } = await openPage(browser, server.url, { width: 960, height: 540 });
   const wanted = [];
   page.on('response', (r) => { if (/rooms\/(throne|copyroom|simcha)\/|walkup\.json/.test(r.url())) wanted.push(r.url()); });
@@ -40,17 +42,17 @@ test('the walk-up rooms: prompt at the person, each show to its end, the coin sh
 
   await enter(page, 'toystore', 'host');
   const host = await page.evaluate(() => GH.LV.def.hostess);
-  await greet(page, host.x * 16 + 80, host.x * 16 + 8, () => GH.LV.host.given);
+  await walkUp(page, host.x * 16 + 80, -1, () => GH.LV.host.given);
   await page.waitForFunction(() => GH.LV.host.gift && GH.LV.host.gift.open && GH.LV.bigCoin.shown, null, T);
 
   await enter(page, 'throne', 'king');
   const king = await page.evaluate(() => GH.LV.def.king);
-  await greet(page, king.x * 16 - 120, king.x * 16 - 40, () => GH.LV.king.phase !== 'wait');
+  await walkUp(page, king.x * 16 - 120, 1, () => GH.LV.king.phase !== 'wait');
   await page.waitForFunction(() => GH.LV.king.phase === 'done' && GH.LV.bigCoin.shown, null, T);
 
   await enter(page, 'copyroom', 'copy');
   const copier = await page.evaluate(() => GH.LV.def.copier);
-  await greet(page, copier.x * 16, copier.yarni * 16, () => GH.LV.copy.phase !== 'wait');
+  await walkUp(page, copier.yarni * 16 - 80, 1, () => GH.LV.copy.phase !== 'wait');
   // the player is put on each crawling baby in turn, every frame, until all are found
   await page.evaluate(() => {
     const chase = () => {

@@ -1,6 +1,7 @@
 // The four walk-up rooms played through the level step: the gift in the toy store, the king's cup, the
-// copier that prints babies and the piano-key floor. Each show starts at its person (or on the keys),
-// runs its timeline to the end, shows the room's big coin once, and a second visit pays nothing more.
+// copier that prints babies and the piano-key floor. Each show starts when the player walks up to its
+// person (no button to press; or on the keys), runs its timeline to the end, shows the room's big coin
+// once, and a second visit pays nothing more.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { input, sounds } from './actor-fixture.mjs';
@@ -38,7 +39,18 @@ function enter(slot, room) {
 }
 
 const standAt = (x) => Object.assign(P, { x: x - P.w / 2, y: FLOOR - P.h, vx: 0, vy: 0, onGround: true, dead: false });
-function pressUp() { input.held = { up: true }; input.pressed = { up: true }; levelStep(DT); input.held = {}; input.pressed = {}; levelStep(DT); }
+const centre = () => P.x + P.w / 2;
+// Walks right (holding only the right button) until started() or for at most 3 s; returns where the
+// player's centre was when it started, or null.
+function walkUpUntil(started) {
+  for (let i = 0; i < 180; i++) {
+    if (started()) return centre();
+    input.held = { right: true }; input.pressed = i ? {} : { right: true };
+    levelStep(DT);
+  }
+  input.held = {}; input.pressed = {};
+  return started() ? centre() : null;
+}
 
 // The coin shown by the show is taken; a second visit's show leaves nothing to take.
 function coinOnce(slot, room, play) {
@@ -52,16 +64,14 @@ function coinOnce(slot, room, play) {
   assert.equal(game.gelt, gelt);
 }
 
-test('toy store: hello to the hostess sends the gift to the girl, it opens and shows the coin', () => {
+test('toy store: walking up to the hostess sends the gift to the girl before the player reaches her; it opens and shows the coin', () => {
   const play = () => {
-    const conf = LV.def.hostess;
-    standAt(conf.x * 16 + 40);
-    pressUp();
+    const conf = LV.def.hostess, hx = conf.x * 16;
+    standAt(hx - 50); // just off the entry pipe
+    run(0.5);
     assert.equal(LV.host.given, false, 'too far from her: nothing');
-    standAt(conf.x * 16 + 10);
-    run(0.2);
-    pressUp();
-    assert.equal(LV.host.given, true);
+    const at = walkUpUntil(() => LV.host.given);
+    assert.ok(at !== null && hx - at >= 20, `started a step before her, at ${at} (she stands at ${hx})`);
     run(1.2);
     assert.ok(LV.host.gift.open, 'opened');
     assert.ok(Math.abs(LV.host.gift.open.x - conf.kx * 16) < 12, `opened at the girl, ${LV.host.gift.open.x}`);
@@ -72,14 +82,15 @@ test('toy store: hello to the hostess sends the gift to the girl, it opens and s
   coinOnce(LARKMOOR, 'toystore', play);
 });
 
-test('throne hall: the footman brings the glass, the king sips; the coin stands from the start', () => {
+test('throne hall: walking up, the footman brings the glass, the king sips; the coin stands from the start', () => {
   const play = () => {
     const conf = LV.def.king;
     run(0.1);
-    standAt(conf.x * 16 - 40);
-    run(0.1);
-    pressUp();
-    const seen = [];
+    standAt(conf.x * 16 - 120);
+    run(0.5);
+    assert.equal(LV.king.phase, 'wait', 'too far from the throne: nothing');
+    assert.ok(walkUpUntil(() => LV.king.phase !== 'wait') !== null, 'walking up starts it');
+    const seen = [LV.king.phase];
     for (let i = 0; i < 60 * 5; i++) { levelStep(DT); if (seen.at(-1) !== LV.king.phase) seen.push(LV.king.phase); }
     assert.deepEqual(seen, ['walk', 'give', 'sip', 'done']);
     assert.ok(Math.abs(LV.king.hx - conf.helperTo * 16) < 0.01);
@@ -91,14 +102,16 @@ test('throne hall: the footman brings the glass, the king sips; the coin stands 
   coinOnce(LARKMOOR, 'throne', play);
 });
 
-test('copy room: near the sister (not the copier) she starts it; ten babies, touched even early; then the coin and a 1-up', () => {
+test('copy room: walking up to the sister (not the copier) she starts it; ten babies, touched even early; then the coin and a 1-up', () => {
   const play = () => {
     const conf = LV.def.copier;
     standAt(conf.x * 16);
-    run(0.2); pressUp();
+    run(0.5);
     assert.equal(LV.copy.phase, 'wait', 'at the copier: nothing');
-    standAt(conf.yarni * 16);
-    run(0.2); pressUp();
+    standAt(conf.yarni * 16 - 4 * 16);
+    run(0.2);
+    assert.equal(LV.copy.phase, 'wait', 'four tiles from her: nothing yet');
+    assert.ok(walkUpUntil(() => LV.copy.phase !== 'wait') !== null, 'walking up to her starts it');
     assert.equal(LV.copy.phase, 'press');
     let early = false;
     for (let i = 0; i < 60 * 60 && LV.copy.phase !== 'wave'; i++) {

@@ -1,5 +1,5 @@
-// The copy room (room key `copier`): Yarni presses the copier's green start button when the player greets
-// her, the baby sitting on the glass is fed in, and ten baby copies slide out of the tray and crawl about
+// The copy room (room key `copier`): Yarni presses the copier's green start button when the player walks up
+// to her, the baby sitting on the glass is fed in, and ten baby copies slide out of the tray and crawl about
 // the room. The player touches each one (it sits down and waves); when all are found everyone waves, the
 // room's big coin appears and a 1-up leaves the tray.
 import { P, LV } from '../state.js';
@@ -10,7 +10,6 @@ import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
 import { bigShow } from '../pickups/big.js';
 import { roomPiece } from './registry.js';
-import { walkUp } from './prompts.js';
 import { push1up } from './rewards.js';
 import { walkupPoints } from './walkup-points.js';
 import { rise, stepRise, drawRise } from './walkup-fx.js';
@@ -71,7 +70,7 @@ export function copyStep(dt, s, conf) {
     case 'wait': {
       const yx = conf.yarni * 16;
       const near = !P.dead && Math.abs(P.x + P.w / 2 - yx) < 3.2 * 16 && P.y + P.h > FLOOR - 70;
-      if (walkUp('hello', yx, FLOOR - SIZES.yarni - 10, near)) { to(s, 'press'); sfx('appear'); }
+      if (near) { to(s, 'press'); sfx('appear'); }
       break;
     }
     case 'press':

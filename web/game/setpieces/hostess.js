@@ -1,6 +1,6 @@
-// The gift in the toy store (room key `hostess`): the player says hello to the hostess, she waves and
-// sends a wrapped gift flying off her pile to the small girl beside her (or to the player, when the room
-// names no girl), it bursts open in sparkles and hearts, and the room's big coin appears.
+// The gift in the toy store (room key `hostess`): the player walks up to the hostess, she waves and sends a
+// wrapped gift flying off her pile to the small girl beside her (or to the player, when the room names no
+// girl), it bursts open in sparkles and hearts, and the room's big coin appears.
 import { P, LV, game } from '../state.js';
 import { IMG } from '../core/pictures.js';
 import { sprite } from '../render/drawers.js';
@@ -10,10 +10,10 @@ import { CHARS } from '../actors/chars.js';
 import { famOn } from '../actors/vocab.js';
 import { bigShow } from '../pickups/big.js';
 import { roomPiece } from './registry.js';
-import { walkUp } from './prompts.js';
 import { rise, stepRise, drawRise, star } from './walkup-fx.js';
 
 const FLOOR = 192;
+const NEAR = 40; // px between the player's centre and hers at which she starts, a step or two away
 export const WRAPS = [['#e8434a', '#ffd76a'], ['#3f8cff', '#ffffff'], ['#ff7ab6', '#fff2a0'], ['#4cc36a', '#ff5a5a'],
   ['#b07ae3', '#ffd76a'], ['#ffb22e', '#3f8cff']];
 const PILE = [[-12, 0, 11, 9], [0, 0, 12, 11], [12, 0, 10, 8], [-6, -11, 10, 8], [6, -11, 9, 9], [0, -20, 8, 7]];
@@ -52,8 +52,7 @@ export function hostessStep(dt, s, conf) {
   s.kwave = Math.max(0, s.kwave - dt);
   const hx = conf.x * 16, cx = P.x + P.w / 2;
   if (!s.given) {
-    const near = !P.dead && Math.abs(cx - hx) < 20 && P.y + P.h > FLOOR - 40;
-    if (walkUp('hello', hx, FLOOR - heightOf(conf.ch) - 14, near)) give(conf, s);
+    if (!P.dead && Math.abs(cx - hx) < NEAR && P.y + P.h > FLOOR - 40) give(conf, s);
   }
   const g = s.gift;
   if (g && !g.open) {

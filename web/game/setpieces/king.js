@@ -1,6 +1,7 @@
 // The king's cup in the throne hall (room key `king`): little King Pimbo sits on his golden throne; when
-// the player greets him, his footman walks in carrying a huge glass of cola, hands it over in a little arc,
-// bows, and the king sips happily under a shower of stars. The big coin stands on the exit pipe throughout.
+// the player walks up to him, his footman walks in carrying a huge glass of cola, hands it over in a
+// little arc, bows, and the king sips happily under a shower of stars. The big coin stands on the exit
+// pipe throughout.
 import { P, LV } from '../state.js';
 import { realLayer } from '../core/pictures.js';
 import { ready, clamp, random } from '../core/util.js';
@@ -9,7 +10,6 @@ import { sfx } from '../actors/sound.js';
 import { sparkle } from '../actors/fx.js';
 import { bigShow } from '../pickups/big.js';
 import { roomPiece } from './registry.js';
-import { walkUp } from './prompts.js';
 import { walkupPoints } from './walkup-points.js';
 import { rise, stepRise, drawRise, star } from './walkup-fx.js';
 
@@ -47,7 +47,7 @@ export function kingStep(dt, s, conf) {
   switch (s.phase) {
     case 'wait': {
       const near = !P.dead && Math.abs(P.x + P.w / 2 - g.x) < 4.5 * 16 && P.y + P.h > FLOOR - 60;
-      if (walkUp('hello', g.x, FLOOR - g.h - 8, near)) { to(s, 'walk'); sfx('appear'); }
+      if (near) { to(s, 'walk'); sfx('appear'); }
       break;
     }
     case 'walk':

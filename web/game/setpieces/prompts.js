@@ -8,7 +8,6 @@ export const PROMPTS = {
   climb: { id: 'bClimb', text: '🪜 קלעטער · Climb', colour: '#2f8f3e' },
   door: { id: 'bDoor', text: '🚪 עפן די טיר · Open', colour: '#7a4a26' },
   gate: { id: 'bGate', text: '🌿 גיי אריין · Go in', colour: '#2f8f3e' },
-  hello: { id: 'bHello', text: '👋 זאג שלום · Say hello', colour: '#b8407a' },
 };
 const FLOOR = 16 * 12;   // the top of the floor row
 const ON_FLOOR = 3;      // pixels the feet may be off it
