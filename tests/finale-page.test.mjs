@@ -86,7 +86,7 @@ test('?finale plays; with its tiles in, held moments of the flight and after sho
   await context.close();
 });
 
-test('the end card: replay starts the film again, continue leads to the end screen, Enter gives the totals', async () => {
+test('the end card: replay starts the film again, continue leads to the end screen; the arrows choose, Enter takes the highlighted one', async () => {
   const { page, errors } = await filmPage();
   await startAt(page, END + OFFSET - 0.3);
   await step(page, 0.5);
@@ -102,6 +102,19 @@ test('the end card: replay starts the film again, continue leads to the end scre
   await page.locator('#finale-continue').dispatchEvent('pointerdown');
   await page.waitForFunction(() => GH.scene === 'ending');
   assert.equal(await page.evaluate(() => GH.finale().open), false);
+
+  // By keys: continue is highlighted first; Left moves to replay and Enter replays; Right and Enter continue.
+  await startAt(page, END + OFFSET - 0.3);
+  await step(page, 0.5);
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('Enter');
+  assert.ok(await page.evaluate(() => GH.finale().F < 1), 'Left, Enter: replay');
+  await startAt(page, END + OFFSET - 0.3);
+  await step(page, 0.5);
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => GH.scene === 'ending');
 
   await startAt(page, END + OFFSET - 0.3, { famTotals: true });
   await step(page, 0.5);
@@ -126,12 +139,20 @@ test('with the outro song wanted but missing, the film plays its own wind, chord
   const { page, errors } = await filmPage();
   await startAt(page, 0, { ownerMusic: true });
   await step(page, 1.5);
-  assert.equal(await page.evaluate(() => GH.finale().deferring), true, 'at first the film waits for the song');
-  assert.ok(!(await page.evaluate(() => GH.finale().sounds)).includes('chord'));
+  let s = await page.evaluate(() => GH.finale());
+  assert.ok(s.deferring && s.musicGain === 0, 'at first the film waits for the song, its own music muted');
   await step(page, 0.7);
-  assert.equal(await page.evaluate(() => GH.finale().deferring), false, 'a song silent for 2 s is given up');
-  const sounds = await page.evaluate(() => GH.finale().sounds);
-  assert.ok(sounds.includes('wind') && sounds.includes('chord'), `own music sounds (${sounds.join(', ')})`);
+  s = await page.evaluate(() => GH.finale());
+  assert.ok(!s.deferring && s.musicGain === 1, 'a song silent for 2 s no longer holds the own music back');
+  assert.ok(s.sounds.includes('wind') && s.sounds.includes('chord'), `own music sounds (${s.sounds.join(', ')})`);
+  // From the storm's calm to the end card the own music carries every moment: some of it is always ringing.
+  await startAt(page, OFFSET + 24.5);
+  const rings = [];
+  for (const t of [25.6, 27, 29, 31, 40, 50, 58, 62, 66, 70, 78, 88]) {
+    await page.evaluate((F) => GH.finaleModule().stepTo(F), OFFSET + t);
+    rings.push(await page.evaluate(() => { const f = GH.finale(); return { t: f.t, gain: f.musicGain, on: f.ringing }; }));
+  }
+  for (const r of rings) assert.ok(r.gain === 1 && r.on > 0, `own music at film time ${r.t.toFixed(1)}: ${JSON.stringify(r)}`);
   // 22.2 s of real clock (film clock 11.4) is the first blast's window without a song.
   await startAt(page, 11.4, { ownerMusic: true });
   await step(page, 0.1);

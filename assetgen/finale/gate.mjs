@@ -34,12 +34,12 @@ export function gate() {
   const fw = 46;
   shape(ctx, rect(x0 - fw, y0 - fw * 1.6, x1 - x0 + 2 * fw, y1 - y0 + fw * 1.6), { fill: C.gold, shadow: C.goldDeep, highlight: C.goldLight, depth: 8, width: 3 });
   shape(ctx, rect(x0 - fw * 2.2, y0 - fw * 2.6, x1 - x0 + fw * 4.4, fw), { fill: C.gold, shadow: C.goldDeep, highlight: true, depth: 6, width: 3 });
-  const vine = kit.newPath(), vy = y0 - fw * 3.4;
-  vine.moveTo(x0 - 240, vy);
-  for (let i = 1; i <= 12; i++) vine.quadraticCurveTo(x0 - 240 + (i - 0.5) * 50, vy + (i % 2 ? -22 : 22), x0 - 240 + i * 50, vy);
+  const vine = kit.newPath(), vy = y0 - fw * 3.4, mid = (x0 + x1) / 2;
+  vine.moveTo(mid - 300, vy);
+  for (let i = 1; i <= 12; i++) vine.quadraticCurveTo(mid - 300 + (i - 0.5) * 50, vy + (i % 2 ? -22 : 22), mid - 300 + i * 50, vy);
   kit.strokePath(ctx, vine, C.ink, 10);
   kit.strokePath(ctx, vine, C.goldLight, 6);
-  for (let i = 0; i < 12; i++) shape(ctx, kit.ellipse(x0 - 215 + i * 50, vy + 16, 10, 13), { fill: '#8a3a6a', shadow: '#5a2248', depth: 3, width: 2 });
+  for (let i = 0; i < 12; i++) shape(ctx, kit.ellipse(mid - 275 + i * 50, vy + 16, 10, 13), { fill: '#8a3a6a', shadow: '#5a2248', depth: 3, width: 2 });
   // the dark doorway with a warm glow deep inside
   shape(ctx, rect(x0, y0, x1 - x0, y1 - y0), { fill: '#1c120a', shadow: '#120b06', depth: 6, width: 3 });
   glow(ctx, (x0 + x1) / 2, (y0 + y1) / 2, (y1 - y0) * 0.55, '#ffa040', 0.25);
@@ -51,7 +51,7 @@ export function gate() {
   }
   // the steps widening toward us
   for (let i = 0; i < 8; i++) {
-    const top = y1 + i * (H - y1) / 8, half = (x1 - x0) * (1.5 + i * 1.4);
+    const top = y1 + i * (H - y1) / 8, half = 110 * (1.5 + i * 1.4);
     shape(ctx, poly([[(x0 + x1) / 2 - half, top], [(x0 + x1) / 2 + half, top], [(x0 + x1) / 2 + half + 40, top + (H - y1) / 8 + 1], [(x0 + x1) / 2 - half - 40, top + (H - y1) / 8 + 1]]),
       { fill: i % 2 ? '#e6d8b8' : '#efe3c6', shadow: false, width: 2 });
   }

@@ -24,7 +24,7 @@ const SOFT_FILM_SCALE = 0.75;
 const SHOFAR = [{ from: 22.2, to: 24.2, dur: 3.2, great: false }, { from: 26.0, to: 28.0, dur: 5.6, great: true }];
 
 // Sound cues on film time (after time 0 shifted by the flight offset); `music` ones are the film's own
-// music, silent while a recorded song carries it.
+// music, which goes through the music gain: silent while a recorded song carries the music (see followMusic).
 const chord = (notes, beats, level, bright) => ({ name: 'chord', music: true, opts: { notes, dur: beats * G, level, bright } });
 const CUES = [
   { t: 0, fixed: true, sounds: (off) => [{ name: 'wind', music: true, opts: { dur: (22 + off) * 1.6 * G } }, chord([50, 57, 62, 66], 12 * 1.6, 0.22, false)] },
@@ -37,12 +37,20 @@ const CUES = [
   { t: T.pillar0, sounds: () => [{ name: 'roar', opts: { dur: 4.2 * 1.6 * 1.6 } }] },
   { t: T.impact, sounds: () => [{ name: 'boom' }, { name: 'thunder', opts: { near: 1, pan: 0 } }] },
   { t: 26.0, sounds: () => [{ name: 'thunder', opts: { near: 0.15, pan: 0.7 } }] },
+  // The calm: the film's own music comes back under the storm's last thunder, so no moment is silent.
+  { t: T.calm0, sounds: () => [chord([45, 52, 57, 61, 64], 12 * 1.6, 0.2, false)] },
   { t: T.desc0, sounds: () => [chord([50, 57, 62, 66, 69, 74], 9 * 1.6, 0.24, true)] },
   { t: T.calm1, back: true, sounds: () => [] },
   { t: T.land, sounds: () => [{ name: 'chime' }] },
   { t: T.glide0, sounds: () => [chord([55, 62, 67, 71, 74, 79], 14 + 3.6 * 0.6, 0.24, true)] },
   { t: T.END_T, sounds: () => [chord([50, 57, 62, 66, 69], 16, 0.2, true)] },
+  { t: T.arch0 + 1.5, sounds: () => [chord([55, 62, 67, 71, 74], 14, 0.18, true)] },
 ];
+// While the end card shows, a soft chord every CARD_CHORD real seconds keeps it from falling silent.
+const CARD_CHORD = 11;
+const cardChord = () => chord([50, 57, 62, 66, 69], 14 / G, 0.15, false);
+// The film's own music stops at the storm and fades back in over MUSIC_BACK real seconds from the calm.
+const MUSIC_BACK = 3;
 
 let film = null; // the open film
 
@@ -52,7 +60,8 @@ export const isOpen = () => !!film;
 export function status() {
   if (!film) return { open: false, flightReady: fly.isReady() };
   const { F, offset, phase, flight, sound, cardShown, music, layers } = film;
-  return { open: true, flightReady: fly.isReady(), view: fly.viewProgress(), F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.defer, sounds: sound.log.map((s) => s.name) };
+  return { open: true, flightReady: fly.isReady(), view: fly.viewProgress(), F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.carried, musicGain: music.gain,
+    ringing: music.rings.filter(([a, b]) => a <= film.real && film.real < b).length, sounds: sound.log.map((s) => s.name) };
 }
 
 function isMobile() {
@@ -106,7 +115,7 @@ export async function openFinale(o = {}) {
   const f = film = {
     o, mobile, F: 0, real: 0, offset: 0, flight: false, phase: 'loading', raf: 0, last: 0, fired: new Set(),
     shofar: 0, cardShown: false, cardAt: 0, endAt: null,
-    music: { defer: !!o.ownerMusic, empty: 0, pending: [] },
+    music: freshMusic(o),
     sound: createFilmSound(o.audioCtx, o.out, o.muted),
   };
   f.ui = ui({
@@ -151,9 +160,15 @@ function startAt(f, F) {
   f.F = filmOf(f.real, f.offset);
   f.fired = new Set();
   CUES.forEach((c, i) => { if (cueTime(f, c) < F) f.fired.add(i); });
-  const stormMuted = F >= T.storm0 + f.offset && F < T.calm1 + f.offset;
-  f.sound.setMusic(stormMuted ? 0 : 1, 0.01);
+  f.music.gain = null;
+  followMusic(f, 0, 0.01);
   if (F >= T.calm1 + f.offset && f.music.defer && f.o.onMusicRestart) call(f.o.onMusicRestart);
+}
+
+// The music record: whether recorded songs may carry the music (defer), whether one does now (carried:
+// one has played within the last MUSIC_GRACE seconds), and the music gain's target.
+function freshMusic(o) {
+  return { defer: !!o.ownerMusic, silent: 0, carried: !!o.ownerMusic, gain: null, cardChordAt: -Infinity, rings: [] };
 }
 
 const cueTime = (f, c) => (c.fixed ? c.t : c.t + f.offset);
@@ -162,24 +177,30 @@ function call(fn, ...args) {
   try { return fn && fn(...args); } catch (e) { console.error('finale: host callback', e); return undefined; }
 }
 
-// The film owns the music only while a recorded song actually plays; a song wanted but silent for about 2 s
-// (when one is expected: before the storm, and after the music comes back) is given up, and the film's own
-// music held back meanwhile plays for the time it has left.
-function followMusic(f, dt) {
+// The film's own music (chords, wind) is heard exactly when no recorded song is: it is muted from the
+// storm to the calm, and while a song plays (or played within MUSIC_GRACE s, so a song's short gap or a
+// slow start does not let it through); it fades back when the song has stopped, so the film is never silent.
+function followMusic(f, dt, fade) {
   const m = f.music;
-  if (!m.defer) return;
-  const pos = call(f.o.musicPos);
-  if (pos != null) { m.empty = 0; m.pending = []; return; }
-  const expected = f.F < T.storm0 + f.offset || f.F >= T.calm1 + f.offset;
-  if (!expected) { m.empty = 0; return; }
-  m.empty += dt;
-  if (m.empty < MUSIC_GRACE) return;
-  m.defer = false;
-  for (const p of m.pending) {
-    const left = (p.opts.dur || 0) - (f.real - p.real);
-    if (left > 1) f.sound.play(p.name, { ...p.opts, dur: left }, f.F);
+  if (m.defer) {
+    const pos = call(f.o.musicPos);
+    m.silent = pos != null ? 0 : m.silent + dt;
+    m.carried = m.silent < MUSIC_GRACE;
   }
-  m.pending = [];
+  const storm = f.F >= T.storm0 + f.offset && f.F < T.calm0 + f.offset;
+  const gain = storm || m.carried ? 0 : 1;
+  if (gain === m.gain) return;
+  m.gain = gain;
+  const back = f.F < T.calm1 + f.offset; // coming back after the storm
+  f.sound.setMusic(gain, fade != null ? fade : gain ? (back ? MUSIC_BACK : 1) : 1.6);
+}
+
+// Starts one sound of a cue; the film's own music is also kept in `rings` (real clock spans), so a test can
+// tell whether some of it is ringing at a moment.
+function playSound(f, s) {
+  const opts = s.opts || {};
+  if (s.music) f.music.rings.push([f.real, f.real + (opts.dur || 0)]);
+  f.sound.play(s.name, opts, f.F);
 }
 
 function fireCues(f) {
@@ -187,12 +208,9 @@ function fireCues(f) {
     if (f.fired.has(i) || f.F < cueTime(f, c)) return;
     f.fired.add(i);
     try {
-      if (c.stop) { f.sound.setMusic(0, 1.6); call(f.o.onMusicStop); }
-      if (c.back) { f.sound.setMusic(1, 0.05); if (f.music.defer) call(f.o.onMusicRestart); }
-      for (const s of c.sounds(f.offset)) {
-        if (s.music && f.music.defer) { f.music.pending.push({ ...s, opts: s.opts || {}, real: f.real }); continue; }
-        f.sound.play(s.name, s.opts || {}, f.F);
-      }
+      if (c.stop) call(f.o.onMusicStop);
+      if (c.back && f.music.defer) call(f.o.onMusicRestart);
+      for (const s of c.sounds(f.offset)) playSound(f, s);
     } catch (e) { console.error('finale: cue', e); }
   });
 }
@@ -225,12 +243,25 @@ function advance(f, dt) {
   followMusic(f, dt);
   fireCues(f);
   shofar(f);
+  if (f.cardShown && f.real - f.music.cardChordAt >= CARD_CHORD) {
+    f.music.cardChordAt = f.real;
+    playSound(f, cardChord());
+  }
   if (f.F < T.end + f.offset) return;
   f.ui.showSkip(false);
   if (f.o.autoEnd) {
     if (f.endAt == null) f.endAt = f.F;
     if (f.F - f.endAt >= AUTO_END) finish(f, f.o.famTotals ? 'totals' : 'continue');
   } else if (!f.cardShown) { f.cardShown = true; f.phase = 'card'; f.ui.showCard(CARD_FADE); }
+}
+
+// Runs the held film on to film clock F, in frame-sized steps, and holds it there.
+export function stepTo(F) {
+  const f = film;
+  if (!f) return;
+  f.held = null;
+  while (film === f && f.F < F) advance(f, 0.05);
+  if (film === f) f.held = f.F;
 }
 
 // Runs the held film on by `seconds` of real clock at once, in frame-sized steps, and holds it there (tests
@@ -291,16 +322,14 @@ function skip(f) {
   const to = T.SKIP_T + f.offset;
   if (f.F >= to) return;
   f.sound.stopAll();
-  f.music.pending = [];
   startAt(f, to);
   f.sound.play('chord', { notes: [55, 62, 67, 71, 74], dur: 8, level: 0.2, bright: true }, f.F);
 }
 
 function replay(f) {
   f.sound.stopAll();
-  f.sound.setMusic(1, 0.05);
   call(f.o.onReplay);
-  f.music = { defer: !!f.o.ownerMusic, empty: 0, pending: [] };
+  f.music = freshMusic(f.o);
   f.shofar = 0;
   f.cardShown = false;
   f.endAt = null;
@@ -318,14 +347,36 @@ function finish(f, why) {
 
 function onKey(f, e) {
   const k = e.key;
+  // Before the start any key starts the film (modifier keys alone do not).
+  if (f.phase === 'tap') {
+    if (['Shift', 'Control', 'Alt', 'Meta'].includes(k)) return;
+    e.preventDefault();
+    e.stopPropagation();
+    startTap(f);
+    return;
+  }
+  const moves = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
+  if (f.cardShown && k in moves) {
+    e.preventDefault();
+    e.stopPropagation();
+    f.ui.moveChoice(moves[k]);
+    return;
+  }
   if (!['Enter', ' ', 'Escape', 'Spacebar', 'Esc'].includes(k)) return;
   e.preventDefault();
   e.stopPropagation();
-  if (f.phase === 'tap') { startTap(f); return; }
   if (f.cardShown) {
-    if (k === 'Enter') { if (f.o.famTotals) finish(f, 'totals'); else replay(f); } else if (k === ' ' || k === 'Spacebar') replay(f);
+    if (k === 'Enter') choose(f, f.ui.chosenId());
+    else if (k === ' ' || k === 'Spacebar') replay(f);
     else finish(f, 'continue');
     return;
   }
   skip(f);
+}
+
+// Enter on the end card takes the highlighted button.
+function choose(f, id) {
+  if (id === 'finale-replay') replay(f);
+  else if (id === 'finale-totals') finish(f, 'totals');
+  else finish(f, 'continue');
 }

@@ -110,11 +110,28 @@ function layout(W, H, dpr, sprites) {
     if (Math.hypot(half, flameTop - cy) <= inner && Math.hypot(0, top - cy) <= inner) { L.mh = h; break; }
   }
   L.houseTop = houseTop;
+  L.greetBack = greetBacking(L);
   L.verse = verseLayer(W, H, L);
   L.warm = canvas(W, H);
   glow(L.warm.getContext('2d'), sprites.warm, W / 2, houseTop, 0.7 * W);
   cached = L;
   return L;
+}
+
+// A soft dark pad behind the greeting's two lines, made once per layout: the English line sits over the top
+// of the white House and would not read without it.
+function greetBacking(L) {
+  const m = canvas(1, 1).getContext('2d');
+  m.font = `${L.greetSize}px "Suez One", serif`;
+  const w = m.measureText(GREETING.yi).width + 1.6 * L.greetSize, h = 2.1 * L.greetSize, pad = 0.5 * L.greetSize;
+  const c = canvas(Math.ceil(w + 2 * pad), Math.ceil(h + 2 * pad)), x = c.getContext('2d');
+  x.shadowColor = 'rgba(4,4,22,1)';
+  x.shadowBlur = pad;
+  x.fillStyle = 'rgba(4,4,22,.62)';
+  x.beginPath();
+  x.roundRect(pad, pad, w, h, 0.5 * L.greetSize);
+  x.fill();
+  return { c, x: L.W / 2 - c.width / 2, y: L.greetY - 0.75 * L.greetSize - pad };
 }
 
 // Copies of the Menorah made once: lit (for its gleams) and its black shape (laid over it to dim it, far
@@ -210,6 +227,7 @@ export function drawNight(S, t) {
   if (greet > 0) {
     ctx.save();
     ctx.globalAlpha = greet;
+    ctx.drawImage(L.greetBack.c, L.greetBack.x, L.greetBack.y);
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
     ctx.font = `${L.greetSize}px "Suez One", serif`;
@@ -218,7 +236,9 @@ export function drawNight(S, t) {
     ctx.fillStyle = '#ffe7a0';
     ctx.fillText(GREETING.yi, W / 2, L.greetY);
     ctx.font = `700 ${L.greetSize * 0.42}px Rubik, sans-serif`;
-    ctx.fillStyle = '#fff4d6';
+    ctx.shadowColor = 'rgba(0,0,0,.8)';
+    ctx.shadowBlur = L.greetSize * 0.12;
+    ctx.fillStyle = '#ffeec4';
     ctx.fillText(GREETING.en, W / 2, L.greetY + 0.75 * L.greetSize);
     ctx.restore();
   }
