@@ -15,7 +15,7 @@ import { stopMusic, stopTrack, playTrack, playingTrack } from '../actors/sound.j
 import { withModule } from './load.js';
 import { MODS } from './table.js';
 
-export const FINALE_PATH = 'js/finale/finale.js', FINALE_VERSION = 43;
+export const FINALE_PATH = 'js/finale/finale.js', FINALE_VERSION = 44;
 const OUTRO_SONGS = ['cloud', 'bergele'];
 
 const audio = () => globalThis.GHAudio;

@@ -35,7 +35,7 @@ function warmed(img) {
 
 // Every picture of the film; members: [{ id, h, front, back }] (back falls back to front).
 export async function loadPictures(chars, facesVersion) {
-  const real = await Promise.all(NAMES.map((n) => loadImage(`${REAL}${n}?v=6`)));
+  const real = await Promise.all(NAMES.map((n) => loadImage(`${REAL}${n}?v=7`)));
   const pics = {};
   NAMES.forEach((n, i) => { pics[n.replace(/\.\w+$/, '')] = real[i]; });
   pics.cloud = pics.cloud2 || pics.cloud;
