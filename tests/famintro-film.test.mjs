@@ -2,7 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
-import { launchBrowser } from './lib/browser.mjs';
+import { launchBrowser, openPage } from './lib/browser.mjs';
 import { frames, waitScene, scriptErrors, startGame, shot } from './lib/family-page.mjs';
 
 let server, browser;
@@ -34,4 +34,23 @@ test('the flashback film shows the right pictures and captions at chosen times',
   await waitScene(page, 'map');
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
+});
+
+test('on 4:3 and 5:4 windows every caption fits the window, broken into two lines or made smaller', async () => {
+  const { page, errors } = await openPage(browser, server.url, { width: 1280, height: 1024 });
+  await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
+  await page.evaluate(() => GH.fam.begin(true, true));
+  await waitScene(page, 'famintro');
+  for (const size of [{ width: 1280, height: 1024 }, { width: 1024, height: 768 }]) {
+    await page.setViewportSize(size);
+    // Each caption's middle moment.
+    for (const t of [4, 26.8, 38.4, 48.7, 58.9, 69.9, 76.3, 82.8, 89.2, 95.7, 106.3, 110.4, 119.7, 131.6]) {
+      await page.evaluate((c) => GH.famIntroAt(c, true), t);
+      await frames(page, 2);
+      const { captionWidth, width, captions } = await page.evaluate(() => GH.famIntro);
+      assert.equal(captions.length, 1, `a caption at ${t} s`);
+      assert.ok(captionWidth <= width * 0.93, `${captions[0]} fits ${size.width}x${size.height} (${captionWidth.toFixed(1)} of ${width.toFixed(1)})`);
+    }
+  }
+  assert.deepEqual(scriptErrors(errors), []);
 });

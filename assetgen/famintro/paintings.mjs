@@ -146,10 +146,11 @@ export function f15(ctx, rnd) { // scrolls hidden, dreidels out
 
 export function f6(ctx, rnd) { // the call to arms
   wash(ctx, [[0, '#3a1a2a'], [0.35, '#c2452a'], [0.6, '#f09a3a'], [1, '#5a2a1a']]);
-  glow(ctx, 480, 240, 520, '#ffd27a', 0.55);
+  // the old priest stands on his rock low enough that his head and raised arm stay clear of the film's top bar
+  glow(ctx, 480, 400, 520, '#ffd27a', 0.55);
   hills(ctx, rnd, 640, 80, '#5a2a20', { outline: false });
-  shape(ctx, poly([[0, 560], [200, 440], [700, 400], [900, 560], [900, H], [0, H]], 0.4), { fill: '#3a1c16', shadow: false, width: 4 });
-  person(ctx, 460, 440, 420, { ...ELDER, arm: 'up', cloak: '#3a4a8a' });
+  shape(ctx, poly([[0, 720], [200, 610], [700, 580], [900, 720], [900, H], [0, H]], 0.4), { fill: '#3a1c16', shadow: false, width: 4 });
+  person(ctx, 460, 610, 400, { ...ELDER, arm: 'up', cloak: '#3a4a8a' });
   for (let k = 0; k < 14; k++) {
     const x = 900 + k * 75 + rnd.range(-20, 20), y = 720 + (k % 3) * 30;
     person(ctx, x, y, 260 + (k % 3) * 20, folk(k, { face: -1, arm: k % 2 ? 'up' : 'down' }));
@@ -330,10 +331,11 @@ export function f5(ctx, rnd, family) { // today: the family's house on a snowy n
   hills(ctx, rnd, 600, 40, '#2a3060', { outline: false });
   houses(ctx, rnd, 0, 640, 680, { scale: 1.3, tone: '#6a6aa0', lit: 0.6 });
   houses(ctx, rnd, 1500, W, 680, { scale: 1.3, tone: '#6a6aa0', lit: 0.6 });
-  const hx = 720, hy = 300, hw = 680;
-  shape(ctx, rect(hx, hy, hw, 400), { fill: C.brick, shadow: C.brickDeep, depth: 10, width: 4 });
-  shape(ctx, poly([[hx - 50, hy], [hx + hw / 2, hy - 180], [hx + hw + 50, hy]]), { fill: C.roof, shadow: C.roofDeep, depth: 10, width: 4 });
-  shape(ctx, poly([[hx - 50, hy], [hx + hw / 2, hy - 180], [hx + hw + 50, hy], [hx + hw + 30, hy + 16], [hx + hw / 2, hy - 150], [hx - 30, hy + 16]]), { fill: C.snow, shadow: C.snowShade, depth: 4, width: 3 });
+  // the roof kept low, so the sky above it holds the film's last captions
+  const hx = 720, hy = 340, hw = 680, roof = 130;
+  shape(ctx, rect(hx, hy, hw, 360), { fill: C.brick, shadow: C.brickDeep, depth: 10, width: 4 });
+  shape(ctx, poly([[hx - 50, hy], [hx + hw / 2, hy - roof], [hx + hw + 50, hy]]), { fill: C.roof, shadow: C.roofDeep, depth: 10, width: 4 });
+  shape(ctx, poly([[hx - 50, hy], [hx + hw / 2, hy - roof], [hx + hw + 50, hy], [hx + hw + 30, hy + 16], [hx + hw / 2, hy - roof + 26], [hx - 30, hy + 16]]), { fill: C.snow, shadow: C.snowShade, depth: 4, width: 3 });
   const wx = hx + 120, wy = hy + 90, ww = 440, wh = 220;
   glow(ctx, wx + ww / 2, wy + wh / 2, 420, C.goldLight, 0.55);
   shape(ctx, rect(wx, wy, ww, wh, 8), { fill: '#ffd98a', shadow: '#f2b050', depth: 8, width: 5 });

@@ -7,7 +7,7 @@ export const TODAY = 121.79;
 export const WALK_IN = 123.49;
 export const CAPTIONS_UP = 123.29;
 
-const VERSIONS = { f6: 4, f7: 4, f8: 4, f11: 4, f10: 3, f12: 3, f2: 2, f13: 2 };
+const VERSIONS = { f5: 2, f6: 5, f7: 4, f8: 4, f11: 4, f10: 3, f12: 3, f2: 2, f13: 2 };
 export const PICTURES = Array.from({ length: 17 }, (_, i) => `f${i + 1}`);
 export const picturePath = (name) => `assets/famintro/${name}.webp?v=${VERSIONS[name] || 1}`;
 export const SCORE_PATH = 'assets/famintro/score20.mp3?v=1';

@@ -6,7 +6,7 @@ import { go, hit } from '../core/scenes.js';
 import { IMG, realLayer } from '../core/pictures.js';
 import { ready } from '../core/util.js';
 import { sceneT, tNow } from '../state.js';
-import { txt, sprite, drawable } from '../render/drawers.js';
+import { txt, sprite, drawable, fontFor } from '../render/drawers.js';
 import { CHARS, FAM_ORDER, charPlace } from '../actors/chars.js';
 import { stopMusic, stopTrack } from '../actors/sound.js';
 import { pressed, box } from './menus/menu-kit.js';
@@ -139,23 +139,65 @@ function filmLook() {
   ctx.restore();
 }
 
+// A caption line's font and size, and the lines it is set in so it fits `room` units across: as it is, else
+// broken at the space nearest its middle, else (still too wide) made smaller.
+const YI_SIZE = 13, EN_SIZE = 8.5, YI_GAP = 14, EN_GAP = 10;
+const enFont = (size) => `500 ${size}px Georgia, serif`;
+function fitLine(s, size, fontOf, room) {
+  const width = (t, k) => { ctx.font = fontOf(t, k); return ctx.measureText(t).width; };
+  if (width(s, size) <= room) return { lines: [s], size };
+  const spaces = [...s.matchAll(/ /g)].map((m) => m.index);
+  let lines = [s];
+  if (spaces.length) {
+    const cut = spaces.reduce((a, b) => (Math.abs(b - s.length / 2) < Math.abs(a - s.length / 2) ? b : a));
+    lines = [s.slice(0, cut), s.slice(cut + 1)];
+  }
+  const widest = Math.max(...lines.map((l) => width(l, size)));
+  return { lines, size: widest > room ? (size * room) / widest : size };
+}
+
+// The caption's block: its Yiddish and English lines fitted to the window, each with its y, centred on y.
+function captionBlock(cap, y, room = 0.92 * VW) {
+  const yi = fitLine(cap.yi, YI_SIZE, (t, k) => fontFor(t, k), room);
+  const en = fitLine(cap.en, EN_SIZE, (t, k) => enFont(k), room);
+  const rows = [...yi.lines.map((t) => ({ t, yi: true, size: yi.size, gap: YI_GAP * yi.size / YI_SIZE })),
+    ...en.lines.map((t) => ({ t, yi: false, size: en.size, gap: EN_GAP * en.size / EN_SIZE }))];
+  const height = rows.reduce((h, r) => h + r.gap, 0);
+  let at = y + 7 - height / 2;
+  for (const r of rows) { r.y = at + r.gap / 2; at += r.gap; }
+  return { rows, height };
+}
+
+// Draws the captions shown at c; returns the widest line's width (for tests: it must fit the window).
 function captions(c, list) {
+  let widest = 0;
   for (const cap of list) {
-    const y = c >= CAPTIONS_UP ? 0.2 * VH : 0.8 * VH;
+    const y = c >= CAPTIONS_UP ? 0.12 * VH : 0.8 * VH;
+    const { rows, height } = captionBlock(cap, y);
     ctx.save();
     ctx.globalAlpha = Math.max(0, captionAlpha(cap, c));
-    txt(cap.yi, VW / 2, y, 13, '#ffe9a8', 'center', { ow: 3, oc: 'rgba(0,0,0,.85)' });
-    ctx.font = '500 8.5px Georgia, serif';
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
-    ctx.lineWidth = 2.5;
-    ctx.lineJoin = 'round';
-    ctx.strokeStyle = 'rgba(0,0,0,.85)';
-    ctx.strokeText(cap.en, VW / 2, y + 14);
-    ctx.fillStyle = '#fff';
-    ctx.fillText(cap.en, VW / 2, y + 14);
+    // A soft dark pad under the lines, so they read over any part of a painting.
+    const wide = Math.max(...rows.map((r) => { ctx.font = r.yi ? fontFor(r.t, r.size) : enFont(r.size); return ctx.measureText(r.t).width; }));
+    widest = Math.max(widest, wide);
+    ctx.fillStyle = 'rgba(8,6,14,.42)';
+    ctx.beginPath();
+    ctx.roundRect(VW / 2 - wide / 2 - 8, y + 7 - height / 2 - 3, wide + 16, height + 6, 7);
+    ctx.fill();
+    for (const r of rows) {
+      if (r.yi) { txt(r.t, VW / 2, r.y, r.size, '#ffe9a8', 'center', { ow: 3, oc: 'rgba(0,0,0,.85)' }); continue; }
+      ctx.font = enFont(r.size);
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'middle';
+      ctx.lineWidth = 2.5;
+      ctx.lineJoin = 'round';
+      ctx.strokeStyle = 'rgba(0,0,0,.85)';
+      ctx.strokeText(r.t, VW / 2, r.y);
+      ctx.fillStyle = '#fff';
+      ctx.fillText(r.t, VW / 2, r.y);
+    }
     ctx.restore();
   }
+  return widest;
 }
 
 function skipButton() {
@@ -198,8 +240,8 @@ export const famIntroScene = {
     veil(c);
     walkIn(c);
     filmLook();
-    captions(c, caps);
-    FILM.shown = { clock: c, pictures: shots.map((s) => s.pic), captions: caps.map((k) => k.en) };
+    const captionWidth = captions(c, caps);
+    FILM.shown = { clock: c, pictures: shots.map((s) => s.pic), captions: caps.map((k) => k.en), captionWidth, width: VW };
     skipButton();
     if (c >= FILM_END) end();
   },
