@@ -92,3 +92,21 @@ test('a family game: three members out in turn, coins per member, levels opened 
   assert.deepEqual(scriptErrors(errors), []);
   await context.close();
 });
+
+test('the opening level\'s dot stays grey until the dreidel has lit it', async () => {
+  const { context, page, errors } = await startGame(browser, server.url);
+  const dotAt = (T) => page.evaluate(async ([t, ids]) => {
+    window.GH_UNLK_FREEZE = t;
+    const big = Object.fromEntries(ids.map((id) => [id, 1]));
+    Object.assign(GH.save, { fam: { on: true, level: 0, unl: 2, doneL: { 0: true }, coins: {}, big } });
+    GH.go('map', { justCleared: 0, opened: 1 });
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    const { x, y } = GH.mapTest.node(1), d = GH.mapTest.v[3];
+    const [r, g, b] = document.getElementById('cv').getContext('2d').getImageData(Math.round(x * d), Math.round(y * d), 1, 1).data;
+    return r > 200 && g < 130 ? 'red' : Math.abs(r - g) < 20 && Math.abs(g - b) < 20 ? 'grey' : `${r},${g},${b}`;
+  }, [T, BIG_IDS]);
+  assert.equal(await dotAt(1.0), 'grey', 'before the dreidel arrives');
+  assert.notEqual(await dotAt(2.0), 'grey', 'once lit');
+  assert.deepEqual(scriptErrors(errors), []);
+  await context.close();
+});

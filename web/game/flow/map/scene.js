@@ -17,7 +17,7 @@ import { pressed, confirmPressed, backPressed, button, box } from '../menus/menu
 import { NODES, roadAt, walkStep } from './road.js';
 import { drawHills, drawRoad, drawFog } from './landscape.js';
 import { thumb } from './thumbs.js';
-import { startUnlock, stepUnlock, drawUnlock } from './unlock.js';
+import { startUnlock, stepUnlock, drawUnlock, unlockLit } from './unlock.js';
 
 const NEED_BIG_TIME = 5;
 const FADE_TRACKS = new Set(['playground', 'yhfight']); // the playground's and the boss fight's tracks
@@ -100,7 +100,8 @@ function dots(open) {
     const { x, y } = nodeXY(i);
     ctx.beginPath();
     ctx.arc(x, y, 7, 0, Math.PI * 2);
-    ctx.fillStyle = i >= open ? '#888' : finished(i) ? '#2a6fdb' : '#ff5a4f';
+    const shut = i >= open || (M.unlk && M.unlk.slot === i && !unlockLit(M.unlk));
+    ctx.fillStyle = shut ? '#888' : finished(i) ? '#2a6fdb' : '#ff5a4f';
     ctx.fill();
     ctx.lineWidth = 1.5;
     ctx.strokeStyle = '#fff';

@@ -35,6 +35,9 @@ export function startUnlock(slot) {
   return { slot, from: Math.max(0, slot - 1), T: 0, coins, parts: [], fired: {}, hidesLabels: false };
 }
 
+// Whether the opening level's dot has lit yet (until then it is drawn shut, so the reveal is not given away).
+export const unlockLit = (u) => u.T >= LIGHT_AT;
+
 const once = (u, key) => (u.fired[key] ? false : (u.fired[key] = true));
 const ease = (k) => (k < 0.5 ? 2 * k * k : 1 - (2 - 2 * k) ** 2 / 2);
 export const unlockFade = (T) => (T < 3.5 ? 1 : Math.max(0, 1 - (T - 3.5) / 0.4));
