@@ -92,7 +92,7 @@ export function banner() {
   return kit.cutout(220, 80, 2, (ctx) => {
     shape(ctx, poly([[0, 6], [220, 6], [212, 40], [220, 74], [0, 74], [8, 40]]), { fill: C.blue, shadow: C.blueDeep, highlight: true, depth: 4, width: 3 });
     kit.inkLine(ctx, [[-4, 4], [224, 4]], C.gold, 3, C.ink, 2);
-    inkText(ctx, 'א פרייליכן חנוכה', 110, 40, { size: 30, fill: C.goldLight, face: FONT.display });
+    inkText(ctx, 'א פריילעכן חנוכה', 110, 40, { size: 30, fill: C.goldLight, face: FONT.display });
   });
 }
 

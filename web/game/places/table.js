@@ -4,9 +4,9 @@
 
 export const SUKKA_V = 56;
 export const POOL_V = 24;
-export const YESHIVA_V = 20;
+export const YESHIVA_V = 21;
 export const PLANE_V = 60;
-export const FINALE_V = 43;
+export const FINALE_V = 44;
 export const STAGE3D_V = 3;
 
 // name → row. `close` is the module's own close entry the controller exit uses (none: the host's leave

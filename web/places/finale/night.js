@@ -11,7 +11,7 @@ export const VERSE = 'אור חדש על ציון תאיר ונזכה כלנו �
 // The verse in English, over the arch once it is written.
 export const VERSE_EN = 'Shine a new light upon Zion, and may we all soon merit its light';
 const VERSE_OUT = 'אור חדש על ציון תאיר', VERSE_IN = 'ונזכה כלנו יחד במהרה לאורו';
-export const GREETING = { yi: 'א פרייליכן חנוכה', en: 'A happy Chanukah!' };
+export const GREETING = { yi: 'א פריילעכן חנוכה!', en: 'A happy Chanukah!' };
 const ARC = 2.62, VERSE_FONT = '"Frank Ruhl Libre", serif';
 
 let cached = null;
@@ -234,7 +234,9 @@ export function drawNight(S, t) {
     ctx.shadowColor = 'rgba(255,170,60,.9)';
     ctx.shadowBlur = L.greetSize * 0.4;
     ctx.fillStyle = '#ffe7a0';
+    ctx.direction = 'rtl'; // the "!" after the last word, at the left
     ctx.fillText(GREETING.yi, W / 2, L.greetY);
+    ctx.direction = 'ltr';
     ctx.font = `700 ${L.greetSize * 0.42}px Rubik, sans-serif`;
     ctx.shadowColor = 'rgba(0,0,0,.8)';
     ctx.shadowBlur = L.greetSize * 0.12;

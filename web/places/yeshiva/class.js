@@ -132,6 +132,7 @@ function showHint(st, lines, seconds) {
   for (const [t, font, colour] of lines) {
     const d = document.createElement('div');
     d.textContent = t;
+    d.dir = 'auto'; // a Yiddish line runs right to left, its "!" after the last word
     d.style.cssText = `font:${font};color:${colour};margin:2px 0`;
     st.hint.appendChild(d);
   }
@@ -181,7 +182,7 @@ function step(st, dt) {
       id: 'classroom', scene: st.scene, x: COIN_AT.x, y: COIN_AT.y, z: COIN_AT.z, size: 0.75, lightI: 1.0,
       light: !st.renderer.software, // a lamp would light every pixel of the room there
       onTake: (value) => showHint(st, [
-        ['!א גרויסע גאלד־מטבע', '800 22px Rubik,Arial,sans-serif', '#ffd54a'],
+        ['א גרויסע גאלד־מטבע!', '800 22px Rubik,Arial,sans-serif', '#ffd54a'],
         [`A big gold coin! +${value} gelt`, '600 15px Rubik,Arial,sans-serif', '#fff'],
       ], 3.5),
     });

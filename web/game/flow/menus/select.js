@@ -27,6 +27,13 @@ export function cardOf(p) {
 
 export const pickedPlace = () => SELECT_ROWS[pick.r][pick.c];
 
+// The member picked before: the Single Player's pick, which Family Play keeps aside while its members take
+// their turns (0 when there is none).
+export function previousPick() {
+  const p = famOn() && Number.isInteger(save.single) ? save.single : save.char;
+  return Number.isInteger(p) && CHARS[p] ? p : 0;
+}
+
 // Moves the highlight by a direction: left/right wrap within the row, up/down go to the other row at the
 // same column, clamped to its last card.
 export function movePick(dir) {
@@ -68,41 +75,61 @@ function groupFrames(L) {
   }
 }
 
-// The Yiddish name under a card: one line at the fitted size, or two lines when one would be too small.
-// Returns how far the picture is lifted.
-function cardName(ch, x, y, w, h, on) {
-  const col = on ? '#ffe27a' : '#fff';
-  const width = (s, size) => { ctx.font = fontFor(s, size); return ctx.measureText(s).width || 1; };
-  const one = Math.min(6, (6 * (w - 2)) / width(ch.yi, 6));
-  const words = ch.yi.split(' ');
-  if (one < 5 && words.length > 1) {
-    const lines = [words[0], words.slice(1).join(' ')];
-    const wide = Math.max(...lines.map((s) => width(s, 6)));
-    const size = Math.min(5.4, Math.max(4, (6 * (w - 2)) / wide));
-    txt(lines[0], x + w / 2, y + h - 9.2, size, col, 'center', { ow: 2 });
-    txt(lines[1], x + w / 2, y + h - 3.6, size, col, 'center', { ow: 2 });
-    return 4;
-  }
-  txt(ch.yi, x + w / 2, y + h - 4, Math.max(4, one), col, 'center', { ow: 2 });
-  return 0;
+// How the names under a card are set: the largest size, the size below which a name of more than one word
+// goes onto two lines (first word, then the rest), the size range of two lines, and the weight.
+const NAME_STYLE = {
+  yi: { max: 6, two: 5, lo: 4, hi: 5.4, weight: 700 },
+  en: { max: 4.6, two: 4, lo: 3.2, hi: 4.2, weight: 500 },
+};
+
+// The lines of name s under a card w wide and their size.
+function nameLines(s, w, { max, two, lo, hi, weight }) {
+  const width = (t, size) => { ctx.font = fontFor(t, size, weight); return ctx.measureText(t).width || 1; };
+  const one = Math.min(max, (max * (w - 2)) / width(s, max));
+  const words = s.split(' ');
+  if (one >= two || words.length < 2) return { lines: [s], size: Math.max(lo, one) };
+  const lines = [words[0], words.slice(1).join(' ')];
+  const wide = Math.max(...lines.map((t) => width(t, max)));
+  return { lines, size: Math.min(hi, Math.max(lo, (max * (w - 2)) / wide)) };
 }
 
+// The member's names under a card, the English at the bottom and the Yiddish above it. Returns the top
+// of the names, where the picture stands.
+function cardNames(ch, x, y, w, h, on) {
+  let bottom = y + h - 1.5;
+  for (const [s, style, col] of [[ch.en, NAME_STYLE.en, on ? '#ffe27a' : '#bfe3ff'], [ch.yi, NAME_STYLE.yi, on ? '#ffe27a' : '#fff']]) {
+    const { lines, size } = nameLines(s, w, style);
+    lines.slice().reverse().forEach((line) => {
+      txt(line, x + w / 2, bottom - size / 2, size, col, 'center', { ow: 1.6, weight: style.weight });
+      bottom -= 1.05 * size;
+    });
+    bottom -= 0.4;
+  }
+  return bottom;
+}
+
+// The height of a member's picture on a card: the same for the running picture of the highlighted card as
+// for the standing one, so the chosen member is never drawn smaller than the rest.
+export function pictureHeight(ch, w, h, idle) {
+  const ph = (h - 22) * (0.88 + 0.12 * ch.scale) * (ch.ds ? 0.5 + 0.5 * ch.ds : 1);
+  return drawable(idle) ? Math.min(ph, ((w - 4) * idle.height) / idle.width) : ph;
+}
+
+// Draws a card with its names; returns its picture to draw once every card is down.
 function card(L, r, c) {
   const place = SELECT_ROWS[r][c], ch = CHARS[place], on = pick.r === r && pick.c === c;
   const { x, y, w, h } = L.at(r, c);
   if (on) box(x, y, w, h, 5, 'rgba(255,215,106,.28)', '#ffd76a', 2);
   else box(x, y, w, h, 5, 'rgba(16,22,70,.72)', 'rgba(255,255,255,.18)', 1);
-  const lift = cardName(ch, x, y, w, h, on);
-  const img = IMG[`${ch.id}_${on ? 'run' : 'idle'}`];
-  let ph = (h - 14) * (0.88 + 0.12 * ch.scale) * (ch.ds ? 0.5 + 0.5 * ch.ds : 1);
-  if (drawable(img)) ph = Math.min(ph, ((w - 4) * img.height) / img.width);
+  const top = cardNames(ch, x, y, w, h, on);
+  const ph = pictureHeight(ch, w, h, IMG[`${ch.id}_idle`]);
   const bob = on ? 2 * Math.abs(Math.sin(8 * tNow)) : 0;
-  sprite(img, x + w / 2, y + h - 10 - lift - bob, ph);
   hit(x, y, w, h, () => {
     if (on) { confirm(); return; }
     pick.r = r; pick.c = c;
     sfx('click');
   });
+  return { on, img: IMG[`${ch.id}_${on ? 'run' : 'idle'}`], x: x + w / 2, feet: top - 0.5 - bob, h: ph };
 }
 
 // The highlighted member's names and the GO button, between the grid and the screen's bottom.
@@ -121,7 +148,7 @@ function footer(L) {
 
 export const selectScene = {
   enter() {
-    Object.assign(pick, cardOf(Number.isInteger(save.char) && CHARS[save.char] ? save.char : 0));
+    Object.assign(pick, cardOf(previousPick()));
     startMusic('title');
   },
   draw() {
@@ -134,7 +161,9 @@ export const selectScene = {
     txt('Choose your player', VW / 2, 23, 7, '#fff', 'center', { weight: 500 });
     const L = cardLayout();
     groupFrames(L);
-    SELECT_ROWS.forEach((row, r) => row.forEach((_, c) => card(L, r, c)));
+    const pictures = SELECT_ROWS.flatMap((row, r) => row.map((_, c) => card(L, r, c)));
+    // The highlighted member runs on top, since a running picture is wider than the card.
+    for (const p of [...pictures.filter((q) => !q.on), ...pictures.filter((q) => q.on)]) sprite(p.img, p.x, p.feet, p.h);
     footer(L);
     if (confirmPressed()) confirm();
     else if (backPressed()) go('title');
