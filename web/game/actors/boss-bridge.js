@@ -98,7 +98,7 @@ export function darkfireUpdate(e, dt) {
   if (!overlap(core, p)) return;
   e.active = false;
   if (isCastle()) zap(centreX(e));
-  else hurt();
+  else hurt(centreX(e));
 }
 
 // ---- The state machine ----
@@ -241,5 +241,5 @@ function contact(b, dt) {
   } else if (b.state === 'dizzy' || b.inv > 0 || air || b.bump > 0) {
     p.vx = away * S.push;
     if (air) b.bump = S.bumpT;
-  } else hurt();
+  } else hurt(centreX(b));
 }

@@ -48,7 +48,7 @@ function vsPlayer(b) {
   } else if (p.star > 0 && !(b.inv > 0)) {
     bossHit(b); p.vx = -b.face * E.starVx;
   } else if (b.state === 'dizzy' || b.state === 'stun') p.vx = away * E.push;
-  else hurt();
+  else hurt(b.x + b.w / 2);
 }
 
 // The elephant is gone: a puff, the first candle, confetti, the greeting; the level ends 5.2 s later.

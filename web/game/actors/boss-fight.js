@@ -7,6 +7,7 @@ import { clamp, rnd, random } from '../core/util.js';
 import { sfx, startMusic, stopMusic, stopTrack, playingTrack, playTrack, trackReady, currentTune } from './sound.js';
 import { sparkle } from './fx.js';
 import { strike } from './boss-lightning.js';
+import { knockBack } from './knock-back.js';
 import { fightLoad, fightSound } from './fight-sounds.js';
 import { skySplit } from './boss-lava.js';
 import { BOLT, FIGHT, ZAP, HIT_INV, marksAt } from './boss-consts.js';
@@ -116,16 +117,10 @@ export function callLightning(b) {
 
 // ---- Knock-back instead of harm ----
 
-// The player is thrown away from fromX, stunned and briefly invulnerable; never loses a life or a form.
+// The player is thrown away from fromX, stunned and briefly invulnerable, with a white flash; never loses a
+// life or a form.
 export function zap(fromX) {
-  const p = P;
-  if (!p || p.dead || p.flag || game.pipe || p.stun > 0 || p.inv > 0) return false;
-  const side = centreX(p) < fromX ? -1 : 1;
-  Object.assign(p, { vx: side * ZAP.vx, vy: ZAP.vy, onGround: false, onLift: null, pound: 0, poundHop: false,
-    stun: ZAP.stun, inv: ZAP.inv });
-  shake(ZAP.shake);
-  sparkle(centreX(p), p.y + p.h / 2, ZAP.sparkles);
-  sfx('shrink');
+  if (!knockBack(fromX)) return false;
   flash(ZAP.flash, '255,255,255');
   return true;
 }

@@ -74,7 +74,7 @@ export function lavaStep(dt) {
     f.x += f.vx * dt; f.y += f.vy * dt;
     if (P && !P.dead && f.x + f.r > P.x && f.x - f.r < P.x + P.w && f.y + f.r > P.y && f.y - f.r < P.y + P.h) {
       sparkle(f.x, f.y, 8);
-      hurt();
+      hurt(f.x);
       continue;
     }
     if (solid(Math.floor(f.x / 16), Math.floor((f.y + f.r) / 16))) { sparkle(f.x, f.y, 6); continue; }

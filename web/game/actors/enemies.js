@@ -125,10 +125,10 @@ export function enemyVsPlayer(e) {
       e.vx = 0; e.t = SHIELD_TIME; e.grace = SHIELD_GRACE;
       sfx('stomp');
       stompBounce();
-    } else if (!(e.grace > 0)) hurt();
+    } else if (!(e.grace > 0)) hurt(e.x + e.w / 2);
     return;
   }
-  if (!above) { hurt(); return; }
+  if (!above) { hurt(e.x + e.w / 2); return; }
   if (p.pound) defeat(e, 'spin');
   else { defeat(e, 'stomp'); stompBounce(); }
 }

@@ -11,6 +11,8 @@ import { puff } from './fx.js';
 import { link } from './links.js';
 import { plug } from '../world/plugs.js';
 import { FOES, famOn } from './vocab.js';
+import { gentleOn } from './gentle.js';
+import { knockBack } from './knock-back.js';
 
 // Offered here too for the modules that know it from here.
 export { famOn };
@@ -33,10 +35,12 @@ export function releaseCheck() {
   p.inv = Math.max(p.inv, M.releaseInv);
 }
 
-// Damage: a step down in form with a blink and 2 s of invulnerability, or death when small.
-export function hurt() {
+// Damage from whatever stands at world x fromX (the player's back when none is given): a step down in form
+// with a blink and 2 s of invulnerability, or death when small; in gentle play a knock-back instead.
+export function hurt(fromX) {
   const p = P;
   if (p.inv > 0 || p.star > 0 || p.mega > 0 || p.dead || p.flag || game.pipe || controlHeld()) return;
+  if (gentleOn()) { knockBack(fromX ?? p.x + p.w / 2 + p.face); return; }
   if (p.form === 0) { die(false); return; }
   changeForm(p.form === 2 ? 1 : 0);
   p.inv = M.inv;

@@ -14,6 +14,7 @@ import { link } from './links.js';
 import { setCrouch } from './player-forms.js';
 import { hurt, die, afterDeath, landPound, controlHeld, releaseCheck } from './player-damage.js';
 import { spawnFireball } from './items.js';
+import { gentleOn, noteFirmGround, pitRescue } from './gentle.js';
 import { getCoin } from '../pickups/coins.js';
 import { megaAhead, megaLand, megaStamp, megaTick } from '../pickups/mega.js';
 
@@ -242,7 +243,8 @@ export function playerUpdate(dt) {
   link('checkPipes');
   wallSlide(dt, dir);
   coveredTiles();
-  if (!p.dead && p.y > LV.h * 16 + 16) die(true);
+  noteFirmGround();
+  if (!p.dead && p.y > LV.h * 16 + 16 && !(gentleOn() && pitRescue())) die(true);
   p.runT += Math.abs(p.vx) * dt;
 }
 

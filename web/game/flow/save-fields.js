@@ -94,6 +94,7 @@ export const SAVE_FIELDS = {
   order3: optional(flag(DROP)),
   era: optional(count(0, Infinity, DROP)),
   famEra: optional(count(0, Infinity, DROP)),
+  gentle: optional(flag(DROP)),
 };
 
 // The record rec brought into shape (a new record; rec is not changed).

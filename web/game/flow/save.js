@@ -151,10 +151,14 @@ export function adoptSaveText(text) {
   return true;
 }
 
-// Erases the progress: the live record becomes a fresh one of a new era and is stored, so another window
-// of the game takes the fresh record too rather than joining its old progress back in.
+// Fields of the record that are settings, not progress: erasing the progress keeps them.
+const SETTINGS = ['gentle'];
+
+// Erases the progress: the live record becomes a fresh one of a new era (with the settings kept) and is
+// stored, so another window of the game takes the fresh record too rather than joining its old progress back in.
 export function resetSave() {
-  useRecord({ era: nextEra(save.era) });
+  const kept = Object.fromEntries(SETTINGS.filter((k) => k in save).map((k) => [k, save[k]]));
+  useRecord({ ...kept, era: nextEra(save.era) });
   writeSave();
 }
 

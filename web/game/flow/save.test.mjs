@@ -54,6 +54,7 @@ test('known fields of a stored record are brought to their type and range; unkno
     [{ fam: { on: 1, turn: 'x', level: 9, coins: { ruver: 4, nuvela: -2, kesli: 'many' }, pet: 1 } },
       { fam: { on: false, turn: 0, level: 0, coins: { ruver: 4 }, pet: 1 } }],
     [{ gentle: true, pet: { name: 'Kitzel' } }, { gentle: true, pet: { name: 'Kitzel' } }],
+    [{ gentle: 'yes' }, { gentle: undefined }],
   ];
   for (const [rec, want] of cases) {
     const st = load({ ...base, ...rec });
@@ -250,7 +251,7 @@ test('records of an older era or family era never bring their progress back', ()
   assert.deepEqual([save.fam, save.done], [null, { 4: true }]);
 });
 
-test('a reset stores a fresh record; a removal seen from another window is a reset too', () => {
+test('a reset stores a fresh record, keeping the settings; a removal seen from another window is a reset too', () => {
   const st = load({ order2: true, order3: true, gelt: 40, unlocked: 4, done: { 0: true } });
   resetSave();
   const { era, ...rest } = stored(st);
@@ -265,4 +266,8 @@ test('a reset stores a fresh record; a removal seen from another window is a res
     writeSave();
     assert.deepEqual([stored(st).gelt, stored(st).unlocked, stored(st).done], [1, 1, {}]);
   }
+  const withSetting = load({ order2: true, order3: true, gelt: 40, gentle: true });
+  resetSave();
+  const { era: era2, ...kept } = stored(withSetting);
+  assert.deepEqual(kept, { ...DEFAULTS, order2: true, order3: true, gentle: true }, 'a setting outlives the reset');
 });

@@ -19,7 +19,7 @@ export function setTile(x, y, c) {
 
 export const solid = (x, y) => SOLID.has(tile(x, y));
 
-const standable = (x, y) => solid(x, y) || tile(x, y) === '=';
+export const standable = (x, y) => solid(x, y) || tile(x, y) === '=';
 
 // The top (pixels) of the first solid cell or ledge in the column under px, from row 2 down; the top of
 // row 12 when there is none.

@@ -7,6 +7,7 @@ import { txt } from '../../render/drawers.js';
 import { startMusic } from '../../actors/sound.js';
 import { hook } from '../run.js';
 import { famOn } from '../../actors/player-damage.js';
+import { gentleOn } from '../../actors/gentle.js';
 import { menuList, fitSize } from './menu-kit.js';
 
 // The lines under the menu, in Yiddish and in English.
@@ -14,6 +15,15 @@ const EXPLAIN = [
   'איין שפילער: קלייבט אויס א שפילער, 5 לעבנס · משפחה־שפיל: יעדער אין דער ריי, 1 לעבן יעדער, מען פארשפילט נישט',
   'Single: pick a player, 5 lives · Family: everyone in turn, 1 life each, no game over',
 ];
+
+// Said under them while gentle play is on.
+const GENTLE = [
+  'זאנפטע שפיל איז אן: מען פארלירט נישט קיין לעבן',
+  'Gentle play is on: no life is lost to a fall or a foe',
+];
+
+// The lines under the menu.
+export const modeLines = () => (gentleOn() ? [...EXPLAIN, ...GENTLE] : EXPLAIN);
 
 const someFamilyGelt = () => !!(save.fam && save.fam.coins && Object.values(save.fam.coins).some((n) => n > 0));
 
@@ -47,7 +57,7 @@ export const modeScene = {
     ctx.save();
     ctx.globalAlpha = 0.8;
     const y = top + items.length * 20 + 6;
-    EXPLAIN.forEach((s, i) => txt(s, VW / 2, y + 9 * i, fitSize(s, 6.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
+    modeLines().forEach((s, i) => txt(s, VW / 2, y + 9 * i, fitSize(s, 6.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
     ctx.restore();
   },
 };

@@ -1,5 +1,6 @@
-// The settings: touch-pad layout, size, see-through and visibility, music and sound, the controller
-// setup, the keys page, and erasing progress (armed first). Back goes where the settings were opened from.
+// The settings: touch-pad layout, size, see-through and visibility, music and sound, gentle play, the
+// controller setup, the keys page, and erasing progress (armed first). Back goes where the settings were
+// opened from.
 import { VW, VH } from '../../core/canvas.js';
 import { go } from '../../core/scenes.js';
 import { starSky, dimBG } from '../../core/backdrop.js';
@@ -8,6 +9,7 @@ import { sceneData } from '../../state.js';
 import { resetSave } from '../save.js';
 import { txt } from '../../render/drawers.js';
 import { renderLevel } from '../../render/frame.js';
+import { gentleOn, setGentle } from '../../actors/gentle.js';
 import { menuList, menuWidth, sure, disarm } from './menu-kit.js';
 import { backToPause } from './pause.js';
 
@@ -57,6 +59,7 @@ export function settingsItems() {
     { yi: 'מוזיק', en: `Music: ${musicOn ? 'on' : 'off'}`, fn: () => a && a.setMusicOn && a.setMusicOn(!musicOn) },
     { yi: 'קלאנגען', en: `Sound: ${muted ? 'off' : 'on'}`,
       fn() { if (a && a.setMuted) { a.ensure && a.ensure(); a.setMuted(!muted); } updateMuteEmoji(); } },
+    { yi: 'זאנפטע שפיל', en: `Gentle play: ${gentleOn() ? 'on' : 'off'}`, fn: () => setGentle(!gentleOn()) },
     { yi: 'קלאווישן', en: 'Keys', fn: () => go('keys', { back: sceneData.back }) },
     { yi: '🎮 קאנטראלער', en: 'Game controller setup', fn: () => go('remap', { back: sceneData.back }) },
     sure('reset', { yi: 'אנהייבן פון אנפאנג', en: 'Reset progress', fn: resetProgress },
