@@ -159,3 +159,23 @@ test('with the outro song wanted but missing, the film plays its own wind, chord
   assert.ok((await page.evaluate(() => GH.finale().sounds)).includes('shofar'));
   assert.deepEqual(errors, []);
 });
+
+test('the pillar of fire stands tall: from the storm\'s eye down to the dome, bright all along', async () => {
+  const { page, errors } = await filmPage();
+  await startAt(page, OFFSET + 24.0);
+  await page.waitForTimeout(300);
+  const { pillar } = await page.evaluate(() => GH.finale());
+  assert.ok(pillar && pillar.strike[1] - pillar.top[1] >= 0.35, `the pillar spans ${JSON.stringify(pillar)}`);
+  const dim = await page.evaluate(({ top, strike }) => {
+    const cv = document.querySelector('#finale canvas'), c = cv.getContext('2d');
+    const out = [];
+    for (let k = 0.15; k <= 0.85; k += 0.1) {
+      const x = (top[0] + (strike[0] - top[0]) * k) * cv.width, y = (top[1] + (strike[1] - top[1]) * k) * cv.height;
+      const [r, g] = c.getImageData(Math.round(x), Math.round(y), 1, 1).data;
+      if (r + g < 380) out.push([k.toFixed(2), r, g]);
+    }
+    return out;
+  }, pillar);
+  assert.deepEqual(dim, [], 'no dim stretch along the pillar');
+  assert.deepEqual(errors, []);
+});

@@ -11,15 +11,33 @@ import { POINTS } from './points.js';
 const J = POINTS.jlm;
 const frac = (p) => [p[0] / J.w, p[1] / J.h];
 
-// The city's view at film time t (zoom, focus and the ground's shake).
+// How far the camera looks up into the storm (a share of the screen height the city moves down): it rises
+// as the storm gathers and comes back down in the calm, before the House comes down. The sky above the
+// picture's top, then in view, is painted on (skyAbove).
+const LOOK_UP = 0.3;
+const lookUp = (t) => LOOK_UP * ease(t, T.storm0, T.storm1) * (1 - ease(t, T.calm0, T.desc0));
+// The whirlpool's eye stands this share of the screen height above the dome, so the pillar of fire is tall.
+const PILLAR_SPAN = 0.4;
+
+// The city's view at film time t (zoom, focus, the look up into the storm and the ground's shake).
 export function cityView(S, t) {
   const { W, H } = S;
   const zoom = 1.05 + 0.10 * ease(t, 15, 28.4) + 0.05 * ease(t, 29.4, 41.2);
   const k = ease(t, 15, 28.4);
   const v = coverView(S.pics.jlm, W, H, zoom * (shakeAmp(t, H) > 0 ? 1.03 : 1), lerp(0.5, J.focus[0], k), lerp(0.5, J.focus[1], k));
   const a = shakeAmp(t, H);
-  const dx = a * (Math.sin(53 * t) + 0.5 * Math.sin(97 * t + 2)), dy = a * (Math.sin(61 * t + 1) + 0.5 * Math.sin(89 * t));
+  const dx = a * (Math.sin(53 * t) + 0.5 * Math.sin(97 * t + 2)), dy = a * (Math.sin(61 * t + 1) + 0.5 * Math.sin(89 * t)) + lookUp(t) * H;
   return { ...v, x0: v.x0 + dx, y0: v.y0 + dy, at: (u, q) => { const [x, y] = v.at(u, q); return [x + dx, y + dy]; } };
+}
+
+// The evening sky above the picture's top edge, darkening upward from the picture's own top colour.
+function skyAbove(ctx, W, y0) {
+  if (y0 <= 0) return;
+  const g = ctx.createLinearGradient(0, 0, 0, y0 + 1);
+  g.addColorStop(0, '#1c1b46');
+  g.addColorStop(1, '#3b3a78');
+  ctx.fillStyle = g;
+  ctx.fillRect(0, 0, W, y0 + 1);
 }
 
 // The ground's shake: 2.5 s after the impact, and a tremble while the storm is full before it.
@@ -120,6 +138,7 @@ export function drawCity(S, t) {
   ctx.save();
   ctx.globalAlpha = alpha;
   const layer = (pic, a) => { if (pic && a > 0) { ctx.globalAlpha = alpha * a; ctx.drawImage(pic, v.x0, v.y0, v.w, v.h); } };
+  skyAbove(ctx, W, v.y0);
   layer(pics.jlm, 1);
   const gone = ease(t, T.impact + 0.05, T.impact + 0.4);
   layer(pics.jlm_b, gone);
@@ -134,7 +153,9 @@ export function drawCity(S, t) {
   }
   const [dx, dy] = v.at(...frac(J.dome)), [lx, ly] = v.at(...J.light);
   try {
-    drawHeaven(ctx, W, H, t, lx, Math.max(0.06 * H, Math.min(ly, dy - 0.12 * H)), dx, dy, S.mobile, alpha);
+    const ey = Math.max(0.06 * H, Math.min(ly, dy - PILLAR_SPAN * H));
+    if (ph.pillar > 0.001) S.pillar = { top: [lx / W, ey / H], strike: [dx / W, dy / H] };
+    drawHeaven(ctx, W, H, t, lx, ey, dx, dy, S.mobile, alpha);
   } catch (e) { console.error('finale: storm', e); }
   drawRing(S, dx, dy, t);
   const column = ease(t, T.impact + 0.6, T.calm1) * (1 - 0.6 * ease(t, T.land - 1, T.land) + 0.3 * ease(t, T.land, T.land + 3));

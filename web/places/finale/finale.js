@@ -59,8 +59,8 @@ export const isOpen = () => !!film;
 // What a test may read: the clocks, the phase of the film, its sounds.
 export function status() {
   if (!film) return { open: false, flightReady: fly.isReady() };
-  const { F, offset, phase, flight, sound, cardShown, music, layers } = film;
-  return { open: true, flightReady: fly.isReady(), view: fly.viewProgress(), F, t: F - offset, offset, phase, flight, cardShown, layers, deferring: music.carried, musicGain: music.gain,
+  const { F, offset, phase, flight, sound, cardShown, music, layers, pillar } = film;
+  return { open: true, flightReady: fly.isReady(), view: fly.viewProgress(), F, t: F - offset, offset, phase, flight, cardShown, layers, pillar, deferring: music.carried, musicGain: music.gain,
     ringing: music.rings.filter(([a, b]) => a <= film.real && film.real < b).length, sounds: sound.log.map((s) => s.name) };
 }
 
@@ -297,6 +297,7 @@ function draw(f) {
   drawNight(S, t);
   overlays(f, S, F);
   f.layers = S.layers;
+  f.pillar = S.pillar || null;
 }
 
 // The rim and grain over everything, and the fade in from black.
