@@ -32,14 +32,32 @@ export function bootPictureList(memberPictures = []) {
   return list.map(([k, p]) => [k, versioned(p)]);
 }
 
-// Loads every picture of list into IMG; done() runs once, when each has loaded or failed.
+// Checks that a loaded picture decodes, then calls done(). One that loaded but cannot be decoded (a body cut
+// short draws as nothing) is made missing: it loses its source, so its width reads 0 and every drawer
+// falls back as for a picture that failed to load. `checking` is set until the check is over, and a
+// picture made missing is marked `failed` (for the set pieces' wait).
+export function checkDecodes(img, done = () => {}) {
+  if (typeof createImageBitmap !== 'function') { done(); return; }
+  img.checking = true;
+  createImageBitmap(img).then((b) => { if (b.close) b.close(); }, () => {
+    console.warn(`pictures: ${img.src} could not be decoded; drawn as missing`);
+    img.failed = true;
+    img.removeAttribute('src');
+  }).then(() => {
+    img.checking = false;
+    done();
+  });
+}
+
+// Loads every picture of list into IMG; done() runs once, when each has loaded (and decodes) or failed.
 export function loadAll(list, done) {
   let left = list.length;
   const settle = () => { if (--left === 0) done(); };
   if (!left) { done(); return; }
   for (const [key, path] of list) {
     const img = new Image();
-    img.onload = img.onerror = settle;
+    img.onload = () => checkDecodes(img, settle);
+    img.onerror = settle;
     img.src = path;
     IMG[key] = img;
   }
@@ -60,6 +78,7 @@ export function realLayer(path) {
   let img = LAYERS.get(path);
   if (!img) {
     img = new Image();
+    img.onload = () => checkDecodes(img);
     img.src = versioned(path);
     LAYERS.set(path, img);
   }

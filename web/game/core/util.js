@@ -49,5 +49,6 @@ export function mk(w, h) {
   return c;
 }
 
-// The picture has loaded and has a width (a failed or pending load has none).
-export const ready = (img) => !!(img && img.complete !== false && img.naturalWidth > 0);
+// The picture has loaded and has a width (a failed or pending load has none), and its decoding is not still
+// being checked.
+export const ready = (img) => !!(img && img.complete !== false && img.naturalWidth > 0 && !img.checking);

@@ -32,8 +32,9 @@ export function bidiLine(s) {
   return { text, rtl };
 }
 
-// A picture ready to draw: a loaded image with a width, or a canvas.
-export const drawable = (img) => !!img && (img.naturalWidth > 0 || (img.naturalWidth === undefined && img.width > 0));
+// A picture ready to draw: a loaded image with a width whose decoding is not still being checked, or a canvas.
+export const drawable = (img) => !!img && !img.checking
+  && (img.naturalWidth > 0 || (img.naturalWidth === undefined && img.width > 0));
 
 // Text centred vertically on y (unless opt.base sets another baseline), outlined unless opt.outline is false.
 // opt: weight (700), outline, ow (outline width), oc (outline colour), base.

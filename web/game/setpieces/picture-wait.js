@@ -5,8 +5,9 @@ import { realLayer } from '../core/pictures.js';
 
 export const PICTURE_CAP = 8;
 
-// A picture element has settled once it loaded or failed (a broken picture counts as complete).
-export const settled = (img) => !img || !!img.complete || !!img.failed;
+// A picture element has settled once it loaded (and its decoding was checked) or failed (a broken picture
+// counts as complete).
+export const settled = (img) => !img || !!img.failed || (!!img.complete && !img.checking);
 
 // Starts loading `paths` and returns the wait: step(dt) → true once it is over; done() tells without
 // counting time; pictures holds the elements in the order of paths.
