@@ -5,11 +5,16 @@
 //
 //   node tools/replay/record.mjs FILE --new --level 1-1 [--room ID | --place NAME [--mode gate]]
 //        [--char ruver] [--seed 1] [--size 640x360] [--goal flag | boss | coin:ID] [--name TEXT]
-//   node tools/replay/record.mjs FILE [--add SEGMENT]... [--undo [N]] [--shot out.png] [--dry]
+//   node tools/replay/record.mjs FILE [--add SEGMENT]... [--undo [N]] [--shot out.png] [--dry] [--brief]
+//   node tools/replay/record.mjs FILE --search "SEGMENTS" --want CONDITION [--keep] [--jobs 3]
 //
 // SEGMENT: buttons joined by "+" ("-" for none), "*", a number of steps, and optionally "?" and a condition
-// (JavaScript over G, the page's debug handle, with P, LV, game and ENTS) that ends the segment as soon
-// as it holds: "right+B*600?P.x>1500". --undo drops the last N runs (1) before anything is played.
+// that ends the segment as soon as it holds: "right+B*600?P.x>1500". A condition is JavaScript over G (the
+// page's debug handle), P, LV, game, ENTS, col and row (the player's centre column and feet row) and
+// near(kind, col) (the entity of that kind nearest to that column). --undo drops the last N runs (1)
+// before anything is played. --search tries every way of playing the segments (space-separated, with
+// [[a,b,c]] standing for each of a, b and c in turn), each from the recording's end in a page of its own,
+// prints how each ended and whether CONDITION holds there, and with --keep appends the first that holds.
 import fs from 'node:fs';
 import path from 'node:path';
 import { parseSteps, formatSteps } from '../../web/game/replay/steps.js';
@@ -24,7 +29,9 @@ function parseArgs(argv) {
     const val = () => { if (i + 1 >= argv.length) throw new Error(`${a} needs a value`); return argv[++i]; };
     if (a === '--new') o.new = true;
     else if (a === '--dry') o.dry = true;
+    else if (a === '--brief') o.brief = true;
     else if (a === '--add') o.add.push(val());
+    else if (a === '--keep') o.keep = true;
     else if (a === '--undo') o.undo = /^\d+$/.test(argv[i + 1] || '') ? +argv[++i] : 1;
     else if (a.startsWith('--')) o[a.slice(2)] = val();
     else if (!o.file) o.file = a;
@@ -47,10 +54,11 @@ function newRecording(o) {
   return { name: o.name || path.basename(o.file, '.json'), start, char: o.char || 'ruver', seed: Number(o.seed || 1), size, goal, steps: '' };
 }
 
-// "right+B*600?P.x>1500" → { run: "right+B*600", until: "P.x>1500" }.
+// "right+B*600?P.x>1500" → { run: "right+B*600", until: "P.x>1500" }; a run of 0 steps → null.
 function parseSegment(seg) {
   const q = seg.indexOf('?');
   const run = q < 0 ? seg : seg.slice(0, q);
+  if (/\*0+$/.test(run)) return null;
   parseSteps(run); // throws on a bad run
   return { run, until: q < 0 ? null : seg.slice(q + 1) };
 }
@@ -77,6 +85,74 @@ const status = (rp) => rp.page.evaluate(() => {
   return out;
 });
 
+// The page-side source of a condition over the game (see the header).
+function condSource(cond) {
+  return `(G) => { const { P, LV, game, ENTS } = G;
+    const col = P ? (P.x + P.w / 2) / 16 : 0, row = P ? (P.y + P.h) / 16 : 0;
+    const near = (kind, c) => ENTS.filter((e) => e.kind === kind).sort((a, b) => Math.abs(a.x / 16 - c) - Math.abs(b.x / 16 - c))[0] || null;
+    return (${cond}); }`;
+}
+
+// "a [[1,2]] b [[x,y]]" → every text with each choice made: a 1 b x, a 1 b y, a 2 b x, a 2 b y.
+function expandChoices(text) {
+  const m = /\[\[([^\]]*)\]\]/.exec(text);
+  if (!m) return [text];
+  const before = text.slice(0, m.index), after = text.slice(m.index + m[0].length);
+  return m[1].split(',').flatMap((c) => expandChoices(`${before}${c}${after}`));
+}
+
+// Boots a fresh game in the page and plays the recording's steps.
+async function replayed(rp, session, rec) {
+  await bootGame(rp, session);
+  await startRecording(rp, { ...rec, steps: rec.steps || '' });
+  await runFrames(rp, await rp.page.evaluate(() => GH.replay.state().total));
+}
+
+// Plays the segments after what has been played; returns the steps each took.
+async function playSegments(rp, segs) {
+  const took = [];
+  for (const seg of segs) {
+    const left = await rp.page.evaluate((run) => { GH.replay.extend(run); return GH.replay.state().total - GH.replay.state().step; }, seg.run);
+    took.push(await runFrames(rp, left, seg.until ? condSource(seg.until) : null));
+    await rp.page.evaluate(() => GH.replay.cut());
+  }
+  return took;
+}
+
+const condHolds = (rp, cond) => rp.page.evaluate((src) => !!(0, eval)(`(${src})`)(window.GH), condSource(cond));
+
+function summary(st) {
+  return `step ${st.step} ${st.scene}${st.room ? ` room ${st.room}` : ''} lives ${st.lives} gelt ${st.gelt} col ${st.col} row ${st.feetRow}`
+    + ` vx ${st.vx} vy ${st.vy}${st.ground ? ' ground' : ' air'} form ${st.form}${st.dead ? ' DEAD' : ''}${st.flag ? ` flag ${st.flag}` : ''}`;
+}
+
+// Tries every way of playing the template from the recording's end, `jobs` pages at a time; the first way
+// (in the listed order) whose end meets `want` is returned with its steps.
+async function search(session, rec, o) {
+  const ways = expandChoices(o.search.trim()).map((t) => t.split(/\s+/).map(parseSegment).filter(Boolean));
+  const jobs = Math.max(1, Number(o.jobs || 3));
+  const results = new Array(ways.length);
+  let next = 0, best = -1;
+  const worker = async () => {
+    const rp = await openReplayPage(session, rec.size);
+    try {
+      while (next < ways.length && (best < 0 || next < best)) {
+        const i = next++;
+        await replayed(rp, session, rec);
+        await playSegments(rp, ways[i]);
+        const ok = await condHolds(rp, o.want);
+        results[i] = { ok, st: await status(rp), steps: await rp.page.evaluate(() => GH.replay.played()) };
+        if (ok && (best < 0 || i < best)) best = i;
+        console.log(`${String(i).padStart(3)} ${ok ? 'YES' : ' no'}  ${ways[i].map((w) => w.run + (w.until ? `?${w.until}` : '')).join(' ')}  -> ${summary(results[i].st)}`);
+      }
+    } finally {
+      await rp.close();
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(jobs, ways.length) }, worker));
+  return best < 0 ? null : { i: best, ...results[best] };
+}
+
 async function main() {
   const o = parseArgs(process.argv.slice(2));
   const file = path.resolve(o.file);
@@ -86,32 +162,34 @@ async function main() {
     const runs = parseSteps(rec.steps);
     rec.steps = formatSteps(runs.slice(0, Math.max(0, runs.length - o.undo)));
   }
-  const segs = o.add.map(parseSegment);
+  const segs = o.add.map(parseSegment).filter(Boolean);
 
   const session = await startSession();
   try {
-    const rp = await openReplayPage(session, rec.size);
-    await bootGame(rp, session);
-    const t0 = Date.now();
-    const queued = { ...rec, steps: rec.steps || '' };
-    await startRecording(rp, queued);
-    const old = await rp.page.evaluate(() => GH.replay.state().total);
-    await runFrames(rp, old);
-    for (const seg of segs) {
-      const left = await rp.page.evaluate((run) => { GH.replay.extend(run); return GH.replay.state().total - GH.replay.state().step; }, seg.run);
-      const until = seg.until ? `(G) => { const { P, LV, game, ENTS } = G; return (${seg.until}); }` : null;
-      const ran = await runFrames(rp, left, until);
-      await rp.page.evaluate(() => GH.replay.cut());
-      console.log(`${seg.run}${seg.until ? ` ?${seg.until}` : ''}: ${ran} steps`);
+    if (o.search) {
+      if (!o.want) throw new Error('--search needs --want CONDITION');
+      const found = await search(session, rec, o);
+      console.log(found ? `first that holds: ${found.i}` : 'none holds');
+      if (found && o.keep) {
+        rec.steps = found.steps;
+        writeRecording(file, rec);
+        console.log(`kept ${found.i}: ${summary(found.st)}`);
+      }
+      return;
     }
+    const rp = await openReplayPage(session, rec.size);
+    const t0 = Date.now();
+    await replayed(rp, session, rec);
+    const took = await playSegments(rp, segs);
+    if (!o.brief) segs.forEach((seg, i) => console.log(`${seg.run}${seg.until ? ` ?${seg.until}` : ''}: ${took[i]} steps`));
     rec.steps = await rp.page.evaluate(() => GH.replay.played());
     const st = await status(rp);
     const met = await goalMet(rp, rec.goal);
     console.log(`${rec.name}: step ${st.step} (${(st.step / 60).toFixed(1)} s of game, ${((Date.now() - t0) / 1000).toFixed(1)} s to play), goal ${JSON.stringify(rec.goal)} ${met ? 'MET' : 'not yet'}`);
-    const { map, ...rest } = st;
-    console.log(JSON.stringify(rest));
-    if (map) console.log(map.join('\n'));
+    console.log(summary(st));
+    if (st.map && !o.brief) console.log(st.map.join('\n'));
     if (rp.errors.length) console.log('page errors:', rp.errors.slice(0, 5).join('\n'));
+    if (o.show) console.log(JSON.stringify(await rp.page.evaluate((src) => (0, eval)(`(${src})`)(window.GH), condSource(o.show))));
     if (o.shot) await rp.page.screenshot({ path: o.shot });
     if (!o.dry) writeRecording(file, rec);
   } finally {
