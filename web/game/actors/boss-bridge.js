@@ -5,6 +5,7 @@ import { VW, VH } from '../core/canvas.js';
 import { clamp, rnd, random } from '../core/util.js';
 import { moveX, moveY } from '../world/collide.js';
 import { overlap } from '../world/tiles.js';
+import { frameX, frameReach } from '../world/camera.js';
 import { sfx, stopMusic } from './sound.js';
 import { sparkle, puff } from './fx.js';
 import { hurt } from './player-damage.js';
@@ -30,9 +31,17 @@ export function fortressGate(b = bossOf()) {
 
 // ---- The cinematic and the rise ----
 
+// Where he rises once the fortress has shown him: his own spot, unless that is too far from the player for
+// one view to hold them both (a narrow window); then as far from the player as the view can frame.
+const riseSpot = (b) => (P && centreX(P) < centreX(b) ? Math.min(centreX(b), centreX(P) + frameReach(VW)) : centreX(b));
+
+// Whether his whole body is in the picture: he starts a throw, a call or a jump only then.
+const inView = (b) => b.x >= cam.x && b.x + b.w <= cam.x + VW;
+
 function cinematic(b, d, dt) {
   const t = b.t, a = LV.arena;
-  cam.cineX = t < 4.9 ? 16 * a.x1 - VW : 16 * a.x0 - 16;
+  // over to the fortress at the arena's far end, then back to frame the player and the spot he rises at
+  cam.cineX = t < 4.9 ? 16 * a.x1 - VW : frameX(VW, riseSpot(b));
   cam.cineSp = t < 4.9 ? 1.7 : 2.6;
   d.castle = Math.min(1, t / 1.4);
   if (t < 2.0) d.gate = Math.max(0, d.gate - dt);
@@ -159,6 +168,8 @@ export function yetzerUpdate(b, dt) {
         b.t = B.riseFrom;
         delete cam.cineX; delete cam.cineSp;
         d.laughDone = true;
+        const spot = riseSpot(b);
+        if (spot !== centreX(b)) { b.x = spot - b.w / 2; burst('smoke', spot, b.y + b.h - 4, 6, { speed: [20, 60], r: [14, 22], life: [1.2, 2] }); }
       }
       break;
     case 'rise':
@@ -169,7 +180,7 @@ export function yetzerUpdate(b, dt) {
     case 'walk':
       b.face = toP;
       b.vx = b.face * B.walk * sp;
-      if (b.t > walkTimeAt(b.hp)) nextMove(b, sp);
+      if (b.t > walkTimeAt(b.hp) && inView(b)) nextMove(b, sp);
       break;
     case 'throw':
       b.vx = 0; b.face = toP;
@@ -192,7 +203,8 @@ export function yetzerUpdate(b, dt) {
       break;
     default:
   }
-  if (b.state === 'gone') return;
+  if (b.state === 'gone') { delete cam.frameX; return; }
+  if (b.state !== 'castle') cam.frameX = centreX(b); // the camera frames him with the player
   moveX(b, b.vx * dt);
   moveY(b, b.vy * dt);
   const lo = 16 * LV.arena.x0 + B.wallIn, hi = 16 * LV.arena.x1 - B.wallIn;
