@@ -71,3 +71,11 @@ test('a sign is one compact panel, at most a sixth of the screen tall, with both
     assert.equal(texts.filter((t) => t.s.includes('Z/Space')).length, 2, at);
   }
 });
+
+test("a room's name shows in both languages where it fits, in English alone where only that fits", () => {
+  const plain = (texts) => texts.map((t) => t.s.replace(/[\u200E\u200F]/g, ''));
+  const room = { name: 'The Swings', yiName: 'די שאקלען' };
+  assert.ok(plain(shown({ ...room })).includes('די שאקלען · The Swings'));
+  const narrow = plain(shown({ ...room, vw: 190 }));
+  assert.ok(narrow.includes('The Swings') && !narrow.some((s) => s.includes('די שאקלען')), narrow.join(' | '));
+});

@@ -1,6 +1,6 @@
 // The Family Play entry screen `famchoice`: continue the saved family game or start a new one (two taps
 // when a game is saved), with a line saying what is saved.
-import { ctx, VW, VH } from '../core/canvas.js';
+import { VW, VH } from '../core/canvas.js';
 import { go } from '../core/scenes.js';
 import { starSky, paintBG } from '../core/backdrop.js';
 import { LEVEL_INFO } from '../core/level-info.js';
@@ -9,7 +9,7 @@ import { save } from './save.js';
 import { txt } from '../render/drawers.js';
 import { CHARS } from '../actors/chars.js';
 import { sfx } from '../actors/sound.js';
-import { menuList, menuWidth, sure, disarm, isArmed } from './menus/menu-kit.js';
+import { menuList, menuWidth, sure, disarm, isArmed, fitSize } from './menus/menu-kit.js';
 import { famBegin, famReset, famHasSaved, famIdx, famTotal } from './family.js';
 
 const NEW_GAME = 'famnew';
@@ -30,13 +30,15 @@ function rows(saved) {
   ];
 }
 
-// The line under the menu: the warning while armed, else what is saved.
-function savedLine(saved) {
-  if (isArmed(NEW_GAME)) return ['A new game starts all family coins over', '#ffd2a0'];
-  if (!saved) return ['No saved family game yet', '#bfe3ff'];
-  const fam = save.fam, level = LEVEL_INFO[fam.level] || {};
-  const where = fam.done ? ' · game finished' : ` · ${level.en || ''} · now ${CHARS[famIdx(fam.turn)].en}`;
-  return [`Saved: family total $${famTotal()}${where}`, '#bfe3ff'];
+// The lines under the menu, Yiddish and English, and their colour: the warning while armed, else what is
+// saved.
+function savedLines(saved) {
+  if (isArmed(NEW_GAME)) return [['א נייע שפיל הייבט אן אלע משפחה־מטבעות פון נייעם', 'A new game starts all family coins over'], '#ffd2a0'];
+  if (!saved) return [['נאך קיין געהאלטענע משפחה־שפיל', 'No saved family game yet'], '#bfe3ff'];
+  const fam = save.fam, level = LEVEL_INFO[fam.level] || {}, now = CHARS[famIdx(fam.turn)];
+  const yi = fam.done ? ' · די שפיל איז פארטיק' : ` · ${level.yi || ''} · יעצט ${now.yi}`;
+  const en = fam.done ? ' · game finished' : ` · ${level.en || ''} · now ${now.en}`;
+  return [[`געהאלטן: די גאנצע משפחה $${famTotal()}${yi}`, `Saved: family total $${famTotal()}${en}`], '#bfe3ff'];
 }
 
 export const famChoiceScene = {
@@ -51,9 +53,7 @@ export const famChoiceScene = {
     txt('Family Play', VW / 2, 0.12 * VH + 15, 8, '#fff', 'center', { weight: 500 });
     const saved = famHasSaved(), items = rows(saved), w = menuWidth(200), top = 0.32 * VH;
     menuList(items, VW / 2 - w / 2, top, w, ROW_H, { back: () => go('mode') });
-    const [line, colour] = savedLine(saved);
-    ctx.save();
-    txt(line, VW / 2, top + items.length * ROW_H + 8, 6.5, colour, 'center', { weight: 500 });
-    ctx.restore();
+    const [lines, colour] = savedLines(saved);
+    lines.forEach((s, i) => txt(s, VW / 2, top + items.length * ROW_H + 8 + 9 * i, fitSize(s, 6.5, VW - 8, 500), colour, 'center', { weight: 500 }));
   },
 };

@@ -9,7 +9,7 @@ import { save } from './save.js';
 import { txt, drawable } from '../render/drawers.js';
 import { charAt, FAM_ORDER } from '../actors/chars.js';
 import { stopMusic } from '../actors/sound.js';
-import { pressed, box } from './menus/menu-kit.js';
+import { pressed, box, fitSize } from './menus/menu-kit.js';
 
 export const START_AFTER = 0.5;
 
@@ -35,8 +35,9 @@ function stars() {
 }
 
 // "Player k of 22", the round from the second on, and the one life.
-export function turnLine(turn) {
+export function turnLine(turn, yi = false) {
   const n = FAM_ORDER.length, t = Math.max(0, turn | 0), round = Math.floor(t / n) + 1;
+  if (yi) return `שפילער ${(t % n) + 1} פון ${n}${round > 1 ? ` · רונדע ${round}` : ''} · 1 לעבן`;
   return `Player ${(t % n) + 1} of ${n}${round > 1 ? ` · round ${round}` : ''} · 1 life`;
 }
 
@@ -65,7 +66,7 @@ export const famNextScene = {
   draw() {
     stars();
     const d = sceneData, out = Number.isInteger(d.out) ? charAt(d.out) : null;
-    if (out) txt(`${out.en} is out · ${out.yi} איז ארויס`, VW / 2, 0.06 * VH, 8, '#ff9a9a', 'center', { weight: 600 });
+    if (out) txt(`${out.yi} איז ארויס · ${out.en} is out`, VW / 2, 0.06 * VH, 8, '#ff9a9a', 'center', { weight: 600 });
     txt(d.first && !out ? 'משפחה־שפיל · Family Play' : 'יעצט · Next up', VW / 2, 0.14 * VH, 11, '#ffe27a', 'center', { ow: 3 });
     const ch = charAt(save.char), y = 0.4 * VH;
     ctx.beginPath();
@@ -77,7 +78,8 @@ export const famNextScene = {
     txt(ch.en, VW / 2, y + 59, 9, '#bfe3ff', 'center', { weight: 600 });
     ctx.save();
     ctx.globalAlpha = 0.75;
-    txt(turnLine(save.fam ? save.fam.turn : 0), VW / 2, y + 71, 7, '#fff', 'center');
+    const turn = save.fam ? save.fam.turn : 0, line = `${turnLine(turn, true)} · ${turnLine(turn)}`;
+    txt(line, VW / 2, y + 71, fitSize(line, 7, VW - 8), '#fff', 'center');
     ctx.restore();
     startButton();
     if (pressed('A') || pressed('start')) start();

@@ -12,15 +12,16 @@ import { startMusic } from '../actors/sound.js';
 import { pressed, box, fitSize } from './menus/menu-kit.js';
 import { famOn, famLeave, famGelt, famTotal } from './family.js';
 import { portrait } from './family-next.js';
+import { withKeys } from './key-hints.js';
 
 export const LEAVE_AFTER = 1.5;
 const ROWS = 8, COLS = 3;
 
 export const HOUSEHOLDS = [
-  { en: "Tarvo Kelsh's family", ids: ['dorvy', 'tarvo', 'luzzidrennic', 'wenla'] },
-  { en: "Havrel's family", ids: ['havrel', 'luzzio', 'yarnio'] },
-  { en: "Gudri's family", ids: ['nuvela', 'gudri', 'teppor', 'anwe', 'pelnobaby'] },
-  { en: 'Pelno Ardash', ids: ['kesli', 'pelno'] },
+  { yi: 'טארווא קעלש׳ס משפחה', en: "Tarvo Kelsh's family", ids: ['dorvy', 'tarvo', 'luzzidrennic', 'wenla'] },
+  { yi: 'האווערל׳ס משפחה', en: "Havrel's family", ids: ['havrel', 'luzzio', 'yarnio'] },
+  { yi: 'גודרי׳ס משפחה', en: "Gudri's family", ids: ['nuvela', 'gudri', 'teppor', 'anwe', 'pelnobaby'] },
+  { yi: 'פעלנא ארדאש', en: 'Pelno Ardash', ids: ['kesli', 'pelno'] },
 ];
 
 // Where the finale's end leads: the family totals when it ends with "totals" in a finished family game
@@ -42,8 +43,9 @@ function member(id, k, x, y, w, h) {
   txt(gelt, right, y + h / 2, 7, '#ffe27a', 'right', { outline: false });
   const coinX = right - geltW - coinW - 2;
   if (drawable(IMG.gelt)) ctx.drawImage(IMG.gelt, coinX, y + h / 2 - coinW / 2, coinW, coinW);
-  const name = `${k + 1}. ${CHARS[charPlace(id)].en}`, left = x + 6 + 2 * r;
-  txt(name, left, y + h / 2, fitSize(name, 7, coinX - left - 3, 600), '#fff', 'left', { outline: false, weight: 600 });
+  const ch = CHARS[charPlace(id)], name = `${k + 1}. ${ch.en}`, left = x + 6 + 2 * r, room = coinX - left - 3;
+  txt(name, left, y + 0.36 * h, fitSize(name, Math.min(7, 0.42 * h), room, 600), '#fff', 'left', { outline: false, weight: 600 });
+  txt(ch.yi, left, y + 0.74 * h, fitSize(ch.yi, Math.min(6, 0.34 * h), room), '#ffe27a', 'left', { outline: false });
 }
 
 function households(top) {
@@ -51,8 +53,9 @@ function households(top) {
   HOUSEHOLDS.forEach((hh, i) => {
     const x = x0 + i * w, sum = hh.ids.reduce((s, id) => s + famGelt(id), 0);
     box(x + 1, top, w - 2, 15, 5, 'rgba(90,60,10,.85)', '#ffe27a', 0.6);
-    const label = `${hh.en}: $${sum}`;
-    txt(label, x + w / 2, top + 7.5, fitSize(label, 6, w - 8, 600), '#fff', 'center', { outline: false, weight: 600 });
+    const en = `${hh.en}: $${sum}`, yi = `${hh.yi}: $${sum}`;
+    txt(yi, x + w / 2, top + 4.8, fitSize(yi, 5, w - 8), '#ffe27a', 'center', { outline: false });
+    txt(en, x + w / 2, top + 10.8, fitSize(en, 5, w - 8, 600), '#fff', 'center', { outline: false, weight: 600 });
   });
 }
 
@@ -71,7 +74,7 @@ export const famTotalsScene = {
     starSky();
     paintBG(0.7);
     txt('געלט פון יעדן · Coins for every player', VW / 2, 10, 10, '#ffe27a', 'center', { ow: 3 });
-    txt(`Family total: $${famTotal()}`, VW / 2, 22, 9, '#fff', 'center', { ow: 2 });
+    txt(`די גאנצע משפחה: $${famTotal()} · Family total: $${famTotal()}`, VW / 2, 22, 9, '#fff', 'center', { ow: 2 });
     const top = 31, rowH = Math.min(17, (VH - 65) / ROWS), colW = Math.min(140, (VW - 64) / COLS);
     const x0 = (VW - COLS * colW) / 2;
     FAM_ORDER.forEach((id, k) => member(id, k, x0 + Math.floor(k / ROWS) * colW, top + (k % ROWS) * rowH, colW, rowH));
@@ -79,7 +82,7 @@ export const famTotalsScene = {
     if (sceneData.stay) return;
     ctx.save();
     ctx.globalAlpha = 0.8;
-    txt('Tap or press A for the menu', VW / 2, VH - 6, 6.5, '#fff', 'center', { weight: 500 });
+    txt(withKeys('טאפט אדער דריקט A פארן מעניו · Tap or press A for the menu'), VW / 2, VH - 6, 6.5, '#fff', 'center', { weight: 500 });
     ctx.restore();
     if (pressed('A') || pressed('start')) leave();
   },

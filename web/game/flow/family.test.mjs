@@ -65,6 +65,7 @@ test('members go out in the fixed order; after 22 the first plays again in round
   assert.deepEqual([save.fam.turn, save.fam.score, stored().fam.turn], [23, 220, 23]);
   assert.equal(turnLine(22), 'Player 1 of 22 · round 2 · 1 life');
   assert.equal(turnLine(3), 'Player 4 of 22 · 1 life');
+  assert.equal(turnLine(22, true), 'שפילער 1 פון 22 · רונדע 2 · 1 לעבן');
 });
 
 test('a saved family game, its own gelt, and "New game" emptying the stored coins', () => {

@@ -21,6 +21,7 @@ export function hudFeed(L, P, game, vw, vh) {
     lives: game.lives,
     coins: famOn() && hudSources.famMine ? hudSources.famMine() : game.gelt,
     name: L.name,
+    yiName: L.room ? L.yi : '',
     room: L.room,
     sign: game.hint ? { yi: withKeys(game.hint.yi), en: withKeys(game.hint.en) } : null,
     state: game.state,

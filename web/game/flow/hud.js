@@ -35,8 +35,8 @@ export function signBox(vw, vh) {
   return { x: (vw - w) / 2, y: 27, w, h };
 }
 
-// s: {vw, vh, portrait, gelt (picture), lives, coins, name, room, sign ({yi, en} as shown), state, banner,
-//     pipe, mega, megaFull, bossDoneT, now}
+// s: {vw, vh, portrait, gelt (picture), lives, coins, name, yiName (a room's Yiddish name), room, sign ({yi, en}
+//     as shown), state, banner, pipe, mega, megaFull, bossDoneT, now}
 export function drawHUD(c, s) {
   counterBox(c, 8, 4, 66, 20);
   if (drawable(s.portrait)) {
@@ -48,10 +48,11 @@ export function drawHUD(c, s) {
   if (drawable(s.gelt)) c.drawImage(s.gelt, 84, 7, 14, 14);
   txt(geltText(s.coins), 102, 14.5, 9, '#ffe27a', 'left', {}, c);
 
+  // the place's name in both languages where it fits, else in English alone
   const gap = s.vw - 14 - TITLE_X0;
-  if (s.name) {
-    const size = titleSize((z) => { c.font = fontFor(s.name, z, 700); return c.measureText(s.name).width; }, gap);
-    if (size) txt(s.name, TITLE_X0 + gap / 2, 14.5, size, 'rgba(255,255,255,.75)', 'center', {}, c);
+  for (const name of s.name ? [s.yiName && `${s.yiName} · ${s.name}`, s.name].filter(Boolean) : []) {
+    const size = titleSize((z) => { c.font = fontFor(name, z, 700); return c.measureText(name).width; }, gap);
+    if (size) { txt(name, TITLE_X0 + gap / 2, 14.5, size, 'rgba(255,255,255,.75)', 'center', {}, c); break; }
   }
 
   if (s.sign && s.state === 'play') {

@@ -22,12 +22,19 @@ export function fontFor(s, size, weight = 700) {
 // brackets in a Yiddish line, and a Yiddish part keeps its "!" in an English one. In a Yiddish part a
 // number's sign stays before it ("+5", not "5+").
 export function bidiLine(s) {
-  const parts = String(s).split(SEP);
+  const parts = String(s).split(SEP).map((p) => (hasHebrew(p) ? p.replace(SIGNED, `$1${LRM}$2`) : p));
   const rtl = hasHebrew(parts[0]);
   const mark = rtl ? LRM : RLM;
-  const text = parts.map((p, i) => {
-    if (hasHebrew(p)) p = p.replace(SIGNED, `$1${LRM}$2`);
-    return i === 0 || hasHebrew(p) === rtl ? p : mark + p + mark;
+  // consecutive parts of one language are fenced together, so they keep their own order
+  const runs = [];
+  for (const p of parts) {
+    const last = runs[runs.length - 1];
+    if (last && last.yi === hasHebrew(p)) last.parts.push(p);
+    else runs.push({ yi: hasHebrew(p), parts: [p] });
+  }
+  const text = runs.map((r, i) => {
+    const t = r.parts.join(SEP);
+    return i === 0 || r.yi === rtl ? t : mark + t + mark;
   }).join(SEP);
   return { text, rtl };
 }

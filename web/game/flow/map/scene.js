@@ -7,13 +7,13 @@ import { IMG } from '../../core/pictures.js';
 import { LEVEL_INFO } from '../../core/level-info.js';
 import { game, tNow, SCENES } from '../../state.js';
 import { save, writeSave } from '../save.js';
-import { txt, panel, sprite } from '../../render/drawers.js';
+import { txt, panel, sprite, drawable } from '../../render/drawers.js';
 import { charAt } from '../../actors/chars.js';
 import { famOn } from '../../actors/vocab.js';
 import { sfx, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { bigIdsOf, bigHas, bigMissing, bigCount, BIG_IDS, mapUnl } from '../../pickups/big.js';
 import { newRun } from '../run.js';
-import { pressed, confirmPressed, backPressed, button, box } from '../menus/menu-kit.js';
+import { pressed, confirmPressed, backPressed, button, box, fitSize } from '../menus/menu-kit.js';
 import { NODES, roadAt, walkStep } from './road.js';
 import { drawHills, drawRoad, drawFog } from './landscape.js';
 import { thumb } from './thumbs.js';
@@ -113,8 +113,10 @@ function dots(open) {
       txt(n.en, x, y + 27, 5, '#fff', 'center', { weight: 600, ow: 1.6 });
       const ids = bigIdsOf(i);
       if (ids.length) {
+        // the big coins found of the level's: a coin and the count, the same in both languages
         const got = ids.filter(bigHas).length;
-        txt(`coins ${got}/${ids.length}`, x, y + 33.5, 5.5, got === ids.length ? '#ffd700' : '#fff', 'center', { ow: 2 });
+        if (drawable(IMG.gelt)) ctx.drawImage(IMG.gelt, x - 9, y + 30.5, 6, 6);
+        txt(`${got}/${ids.length}`, x + 3, y + 33.5, 5.5, got === ids.length ? '#ffd700' : '#fff', 'center', { ow: 2 });
       }
     }
     hit(x - 12, y - 12, 24, 30, () => {
@@ -175,18 +177,25 @@ function header() {
   const rsv = headerReserve(), w = VW - 16 - rsv;
   const at = M.walk ? M.walk.to : M.pos, n = info(at), ch = charAt(save.char);
   panel(8, 6, w, 30, 8);
-  txt(`וועלט 1 · ${n.yi}`, VW - 16 - rsv, 21, 11, '#ffe27a', 'right');
-  txt(`World ${n.name || `1-${at + 1}`} · ${n.en}`, 16, 16, 8, '#fff', 'left', { weight: 600 });
-  const gelt = famOn() ? ((save.fam.coins || {})[ch.id] || 0) : save.gelt || 0;
-  txt(`${ch.en} × ${game.lives}  ·  gelt $${gelt}  ·  big coins ${bigCount()}/${BIG_IDS.length}`, 16, 28, 7, '#bfe3ff',
-    'left', { weight: 500, outline: false });
+  const half = w / 2 - 12, yi = `וועלט 1 · ${n.yi}`, en = `World ${n.name || `1-${at + 1}`} · ${n.en}`;
+  txt(yi, VW - 16 - rsv, 16, fitSize(yi, 10, half), '#ffe27a', 'right');
+  txt(en, 16, 16, fitSize(en, 8, half, 600), '#fff', 'left', { weight: 600 });
+  const gelt = famOn() ? ((save.fam.coins || {})[ch.id] || 0) : save.gelt || 0, big = `${bigCount()}/${BIG_IDS.length}`;
+  const yiLine = `${ch.yi} × ${game.lives}  ·  געלט $${gelt}  ·  גרויסע מטבעות ${big}`;
+  const enLine = `${ch.en} × ${game.lives}  ·  gelt $${gelt}  ·  big coins ${big}`;
+  txt(yiLine, VW - 16 - rsv, 28.5, fitSize(yiLine, 7, half), '#bfe3ff', 'right', { outline: false });
+  txt(enLine, 16, 28, fitSize(enLine, 7, half, 500), '#bfe3ff', 'left', { weight: 500, outline: false });
   const missing = bigMissing(at).length;
   if (!missing) return;
   const last = at === slots() - 1, tall = M.needBig > 0;
   panel(8, 40, w, tall ? 24 : 15, 6);
-  txt(`Still hidden here: ${missing} big coin${missing === 1 ? '' : 's'}`, 8 + w / 2, 47, 6.5, '#ffe27a', 'center', { weight: 600 });
+  const hidden = `נאך באהאלטן דא: ${missing} גרויסע ${missing === 1 ? 'מטבע' : 'מטבעות'}`
+    + ` · Still hidden here: ${missing} big coin${missing === 1 ? '' : 's'}`;
+  txt(hidden, 8 + w / 2, 47, fitSize(hidden, 6.5, w - 8, 600), '#ffe27a', 'center', { weight: 600 });
   if (tall) {
-    txt(last ? 'Find them all to reach the finale' : 'Find them all to open the next level', 8 + w / 2, 57, 7, '#fff', 'center');
+    const find = last ? 'געפינט זיי אלע צו קומען צום סוף · Find them all to reach the finale'
+      : 'געפינט זיי אלע צו עפענען דעם קומענדיקן לעוועל · Find them all to open the next level';
+    txt(find, 8 + w / 2, 57, fitSize(find, 7, w - 8), '#fff', 'center');
   }
 }
 
@@ -194,7 +203,8 @@ function buttons() {
   const y = VH - 22, h = 16;
   button(VW / 2 - 46, y, 92, h, '▶ Play · שפילן', () => enterLevel(M.pos));
   button(8, y, 70, h, 'Family · משפחה', () => go('select'));
-  button(VW - 78, y, 70, h, '⚙ Settings', () => go('settings', { back: 'map' }));
+  const settings = '⚙ Settings · סעטינגס';
+  button(VW - 78, y, 70, h, settings, () => go('settings', { back: 'map' }), { size: fitSize(settings, 8, 64) });
 }
 
 export const mapScene = {

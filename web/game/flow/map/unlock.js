@@ -149,7 +149,7 @@ function plaque(u, b, T) {
     ctx.fillRect(sx - 8, y, 16, 27);
   }
   ctx.restore();
-  txt('Open!', b.x, b.y - 44, 9, '#ffe27a', 'center', { ow: 3 });
+  txt('אפן! · Open!', b.x, b.y - 44, 9, '#ffe27a', 'center', { ow: 3 });
 }
 
 function coin(c, k, T) {

@@ -12,7 +12,7 @@ import { CHARS } from '../../actors/chars.js';
 import { updateFX } from '../../actors/fx.js';
 import { famOn } from '../../actors/vocab.js';
 import { startMusic, stopTrack } from '../../actors/sound.js';
-import { confirmPressed, drawMenorahAt, menorahWidth, throwConfetti } from './menu-kit.js';
+import { confirmPressed, drawMenorahAt, menorahWidth, throwConfetti, fitSize } from './menu-kit.js';
 
 export const FAM_TOTALS_AFTER = 30;
 export const LEAVE_AFTER = 2;
@@ -47,8 +47,10 @@ export const endingScene = {
     const mw = menorahWidth(Math.min(0.5 * VW, 220), 0.51 * VH - 12); // kept clear of the greeting
     drawMenorahAt(VW / 2 - mw / 2, 0.05 * VH, mw, Math.min(9, Math.floor(3 * sceneT) + 1));
     txt('א פריילעכן חנוכה!', VW / 2, 0.56 * VH, 18, '#ffe27a', 'center', { ow: 4 });
-    txt('You saved the Beis Hamikdash! · World 1 complete', VW / 2, 0.56 * VH + 18, 8, '#fff', 'center', { weight: 500 });
-    if (!famOn()) txt(`Your gelt: $${save.gelt || 0}`, VW / 2, 0.56 * VH + 30, 9, '#ffe27a', 'center', { ow: 2 });
+    const gelt = save.gelt || 0;
+    [['איר האט געראטעוועט דעם בית המקדש! · וועלט 1 פארטיק', 14.5], ['Happy Chanukah! You saved the Beis Hamikdash! · World 1 complete', 22.5]]
+      .forEach(([s, dy]) => txt(s, VW / 2, 0.56 * VH + dy, fitSize(s, 7.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
+    if (!famOn()) txt(`דיין געלט: $${gelt} · Your gelt: $${gelt}`, VW / 2, 0.56 * VH + 32, 8, '#ffe27a', 'center', { ow: 2 });
     const n = CHARS.length, sp = Math.min(32, (VW - 40) / n);
     CHARS.forEach((c, i) => {
       const x = VW / 2 + (i - (n - 1) / 2) * sp;

@@ -27,7 +27,7 @@ export const introScene = {
     const slot = sceneData.slot || 0, info = LEVEL_INFO[slot] || {};
     ctx.fillStyle = '#05081e';
     ctx.fillRect(0, 0, VW, VH);
-    txt(`וועלט ${info.name || ''}`, VW / 2, 0.3 * VH, 12, '#ffe27a', 'center');
+    txt(`וועלט ${info.name || ''} · World ${info.name || ''}`, VW / 2, 0.3 * VH, 12, '#ffe27a', 'center');
     txt(info.yi || '', VW / 2, 0.3 * VH + 20, 15, '#fff', 'center');
     txt(info.en || '', VW / 2, 0.3 * VH + 38, 9, '#bfe3ff', 'center', { weight: 500 });
     const feet = 0.78 * VH;

@@ -46,7 +46,7 @@ const back = () => { cancelWait(); go('settings', { back: sceneData.back }); };
 export function remapItems() {
   const i = input(), map = (i && i.padMap) || {};
   const rows = LEARN.map(([action, yi, use, name]) => ({
-    yi,
+    yi: remap.waiting === action ? `${yi}  ← דריקט יעצט…` : yi,
     en: `${use}: ${name} = button ${mapEntry(map[action])}${remap.waiting === action ? '  ← press it now…' : ''}`,
     fn: () => await_(action),
   }));

@@ -15,6 +15,8 @@ import { backToPause } from './pause.js';
 
 const SIZES = { 0.8: 'small', 1: 'medium', 1.2: 'large' };
 const SHOW = ['auto', 'on', 'off'];
+// The settings' values in Yiddish.
+const YI = { small: 'קליין', medium: 'מיטל', large: 'גרויס', auto: 'אויטאמאטיש', on: 'אן', off: 'אויס' };
 
 // The next value of each cycling setting.
 export const nextSize = (v) => (v === 0.8 ? 1 : v === 1 ? 1.2 : 0.8);
@@ -50,14 +52,18 @@ export function settingsItems() {
   const a = audio();
   const musicOn = a ? a.musicOn !== false : true, muted = a ? !!a.muted : false;
   return [
-    { yi: 'קנעפלעך זייט', en: `Buttons: ${cfg.swap ? 'A B X Y left · arrows right' : 'Arrows left · A B X Y right'}`,
+    { yi: `קנעפלעך זייט: ${cfg.swap ? 'A B X Y לינקס' : 'A B X Y רעכטס'}`,
+      en: `Buttons: ${cfg.swap ? 'A B X Y left · arrows right' : 'Arrows left · A B X Y right'}`,
       fn: () => padSetting('swap', !cfg.swap) },
-    { yi: 'גרייס', en: `Button size: ${SIZES[cfg.size] || 'medium'}`, fn: () => padSetting('size', nextSize(cfg.size)) },
-    { yi: 'זעבארקייט', en: `Button see-through: ${Math.round(cfg.opacity * 100)}%`,
+    { yi: `גרייס: ${YI[SIZES[cfg.size] || 'medium']}`, en: `Button size: ${SIZES[cfg.size] || 'medium'}`,
+      fn: () => padSetting('size', nextSize(cfg.size)) },
+    { yi: `זעבארקייט: ${Math.round(cfg.opacity * 100)}%`, en: `Button see-through: ${Math.round(cfg.opacity * 100)}%`,
       fn: () => padSetting('opacity', nextOpacity(cfg.opacity)) },
-    { yi: 'קנעפלעך אויפן עקראן', en: `Touch buttons: ${cfg.show}`, fn: () => padSetting('show', nextShow(cfg.show)) },
-    { yi: 'מוזיק', en: `Music: ${musicOn ? 'on' : 'off'}`, fn: () => a && a.setMusicOn && a.setMusicOn(!musicOn) },
-    { yi: 'קלאנגען', en: `Sound: ${muted ? 'off' : 'on'}`,
+    { yi: `קנעפלעך אויפן עקראן: ${YI[cfg.show] || cfg.show}`, en: `Touch buttons: ${cfg.show}`,
+      fn: () => padSetting('show', nextShow(cfg.show)) },
+    { yi: `מוזיק: ${YI[musicOn ? 'on' : 'off']}`, en: `Music: ${musicOn ? 'on' : 'off'}`,
+      fn: () => a && a.setMusicOn && a.setMusicOn(!musicOn) },
+    { yi: `קלאנגען: ${YI[muted ? 'off' : 'on']}`, en: `Sound: ${muted ? 'off' : 'on'}`,
       fn() { if (a && a.setMuted) { a.ensure && a.ensure(); a.setMuted(!muted); } updateMuteEmoji(); } },
     { yi: 'זאנפטע שפיל', en: `Gentle play: ${gentleOn() ? 'on' : 'off'}`, fn: () => setGentle(!gentleOn()) },
     { yi: 'קלאווישן', en: 'Keys', fn: () => go('keys', { back: sceneData.back }) },
