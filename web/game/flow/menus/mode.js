@@ -23,7 +23,7 @@ const GENTLE = [
 ];
 
 // The lines under the menu.
-export const modeLines = () => (gentleOn() ? [...EXPLAIN, ...GENTLE] : EXPLAIN);
+const modeLines = () => (gentleOn() ? [...EXPLAIN, ...GENTLE] : EXPLAIN);
 
 const someFamilyGelt = () => !!(save.fam && save.fam.coins && Object.values(save.fam.coins).some((n) => n > 0));
 
