@@ -5,6 +5,7 @@ import { txt, panel, fontFor, drawable } from '../render/drawers.js';
 
 const TITLE_X0 = 140;
 const BANNER_LOW_ROOMS = new Set(['swings', 'tiblo']);
+const BANNER_TOP = 28, BANNER_H = { both: 36, en: 24 }; // a banner's top, and its height with both texts or English only
 
 // A translucent box with no border.
 function counterBox(c, x, y, w, h, r = 10) {
@@ -29,11 +30,16 @@ export const bannerAlpha = (t) => Math.max(0, t < 0.3 ? t / 0.3 : t < 2.5 ? 1 : 
 // The MEGA bar's colour: gold, blinking white eight times a second in the last 2.5 s.
 export const megaColour = (left) => (left < 2.5 && Math.floor(8 * left) % 2 === 1 ? '#ffffff' : '#ffc83a');
 
-// The box of a nearby sign's text: one compact panel under the counters, at most a sixth of the screen tall.
-export function signBox(vw, vh) {
+// The box of a nearby sign's text: one compact panel under the counters (and under a banner showing at the
+// top, `below` being the banner's bottom), at most a sixth of the screen tall.
+export function signBox(vw, vh, below = 0) {
   const w = Math.min(vw - 8, 230), h = Math.min(28, vh / 6);
-  return { x: (vw - w) / 2, y: 27, w, h };
+  return { x: (vw - w) / 2, y: Math.max(27, below + 3), w, h };
 }
+
+// The bottom of the banner when one shows at the top of the screen, else 0.
+const bannerBottom = (s) => (s.banner && !s.pipe && !(s.banner.yi && BANNER_LOW_ROOMS.has(s.room))
+  ? BANNER_TOP + (s.banner.yi ? BANNER_H.both : BANNER_H.en) : 0);
 
 // s: {vw, vh, portrait, gelt (picture), lives, coins, name, yiName (a room's Yiddish name), room, sign ({yi, en}
 //     as shown), state, banner, pipe, mega, megaFull, bossDoneT, now}
@@ -56,7 +62,7 @@ export function drawHUD(c, s) {
   }
 
   if (s.sign && s.state === 'play') {
-    const b = signBox(s.vw, s.vh), inner = b.w - 10;
+    const b = signBox(s.vw, s.vh, bannerBottom(s)), inner = b.w - 10;
     const fit = (t, size, weight) => { c.font = fontFor(t, size, weight); return Math.min(size, (size * inner) / (c.measureText(t).width || 1)); };
     const yi = s.sign.yi || '', en = s.sign.en || '';
     panel(b.x, b.y, b.w, b.h, 7, c);
@@ -68,13 +74,13 @@ export function drawHUD(c, s) {
     const b = s.banner, w = Math.min(s.vw - 40, 220), x = (s.vw - w) / 2;
     c.save(); c.globalAlpha = bannerAlpha(b.t);
     if (b.yi) {
-      const top = BANNER_LOW_ROOMS.has(s.room) ? s.vh - 44 : 28;
-      panel(x, top, w, 36, 8, c);
+      const top = BANNER_LOW_ROOMS.has(s.room) ? s.vh - 44 : BANNER_TOP;
+      panel(x, top, w, BANNER_H.both, 8, c);
       txt(b.yi, s.vw / 2, top + 12, 11, '#ffe27a', 'center', {}, c);
       txt(b.en || '', s.vw / 2, top + 27, 8, '#fff', 'center', { weight: 500 }, c);
     } else {
-      panel(x, 28, w, 24, 8, c);
-      txt(b.en || '', s.vw / 2, 43, 10, '#ffe27a', 'center', { weight: 600 }, c);
+      panel(x, BANNER_TOP, w, BANNER_H.en, 8, c);
+      txt(b.en || '', s.vw / 2, BANNER_TOP + 15, 10, '#ffe27a', 'center', { weight: 600 }, c);
     }
     c.restore();
   }
