@@ -11,6 +11,7 @@ import { generate } from './index.mjs';
 import { plumePasses, PLUME_BOX, soldier } from './sprites/soldiers.mjs';
 import { WICKS } from './sprites/menorah.mjs';
 import { CELLS } from './textures/cells.mjs';
+import { GROUND } from './textures/index.mjs';
 import { LARKMOOR } from './backdrops/streets.mjs';
 
 const CHARACTERS = ['ruver', 'nuvela', 'kesli', 'dorvy', 'tiblo', 'yarni', 'luzzi', 'havrel', 'meksa', 'pelno', 'gudri',
@@ -139,6 +140,28 @@ test('plain atlas cells, the castle materials and the repeated strips tile witho
     if (across) assert.ok(seamRatio(pic, x, y, w, h, true) < 1.25, `${name}: seam across`);
     if (down) assert.ok(seamRatio(pic, x, y, w, h, false) < 1.25, `${name}: seam down`);
   }
+});
+
+test('every atlas cell is its own material right up to its border', async () => {
+  const atlas = await pixels('assets/real/tex/atlas.jpg');
+  const n = atlas.width / 6, band = 16;
+  CELLS.forEach(([name, paint], i) => {
+    const alone = createCanvas(n, n), ctx = alone.getContext('2d');
+    ctx.fillStyle = GROUND;
+    ctx.fillRect(0, 0, n, n);
+    paint(ctx, 0, 0, n);
+    const own = ctx.getImageData(0, 0, n, n).data, ox = (i % 6) * n, oy = Math.floor(i / 6) * n;
+    // the mean colour difference in each side's band, against the cell painted on its own
+    const sides = { left: [0, 0, band, n], right: [n - band, 0, band, n], top: [0, 0, n, band], bottom: [0, n - band, n, band] };
+    for (const [side, [x0, y0, w, h]] of Object.entries(sides)) {
+      let sum = 0;
+      for (let y = y0; y < y0 + h; y++) for (let x = x0; x < x0 + w; x++) {
+        const p = atlas.at(ox + x, oy + y), k = (y * n + x) * 4;
+        sum += Math.abs(p[0] - own[k]) + Math.abs(p[1] - own[k + 1]) + Math.abs(p[2] - own[k + 2]);
+      }
+      assert.ok(sum / (w * h * 3) < 12, `${name}: ${side} border is its own material (${(sum / (w * h * 3)).toFixed(1)})`);
+    }
+  });
 });
 
 test('Larkmoor Street: transparent sky, the roof line under the ladder point, the ground line', async () => {

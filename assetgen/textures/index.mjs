@@ -4,14 +4,23 @@ import * as kit from '../kit/index.mjs';
 import { CELLS, basaltPainter } from './cells.mjs';
 import { lava, basaltGlow } from './castle.mjs';
 
-export const CELL = 256, COLUMNS = 6;
+export const CELL = 256, COLUMNS = 6, GROUND = '#20182a';
 
 export function atlas() {
   const rows = Math.ceil(CELLS.length / COLUMNS);
   const { canvas, ctx } = kit.makeCanvas(CELL * COLUMNS, CELL * rows);
-  ctx.fillStyle = '#20182a';
+  ctx.fillStyle = GROUND;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
-  CELLS.forEach(([, paint], i) => paint(ctx, (i % COLUMNS) * CELL, Math.floor(i / COLUMNS) * CELL, CELL));
+  CELLS.forEach(([, paint], i) => {
+    // a painter may reach past its square (a beam drawn wider than the cell); the neighbours never see it
+    const x = (i % COLUMNS) * CELL, y = Math.floor(i / COLUMNS) * CELL;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, CELL, CELL);
+    ctx.clip();
+    paint(ctx, x, y, CELL);
+    ctx.restore();
+  });
   return canvas;
 }
 
