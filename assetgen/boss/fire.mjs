@@ -29,7 +29,7 @@ export function fireIsland() {
   const sky = kit.valueNoise('fire-smoke');
   for (let i = 0; i < 160; i++) {
     const x = r.range(-100, w + 100), y = r.range(-40, h * 0.5), rad = r.range(60, 160);
-    glow(ctx, x, y, rad, sky(x / 300, y / 300) > 0.5 ? '#2a0a0c' : '#6a1a0c', 0.35);
+    glow(ctx, x, y, rad, sky(x / 300, y / 300) > 0.5 ? '#2a0a0c' : '#6a1a0c', 0.35, 'source-over');
   }
   glow(ctx, w / 2, h * 0.58, 700, '#ffb040', 0.55);
   for (let row = 0; row < 16; row++) {

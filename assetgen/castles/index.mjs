@@ -67,6 +67,7 @@ export function mapHills() {
   const { canvas, ctx } = kit.makeCanvas(w, h);
   kit.fillVertical(ctx, w, h, [[0, '#f6c89a'], [0.35, '#f2d8b0'], [1, '#cfd8a0']]);
   glow(ctx, w * 0.8, h * 0.18, 300, '#fff0c0', 0.8);
+  kit.shape(ctx, kit.ellipse(w * 0.8, h * 0.18, 44), { fill: '#fff7dc', shadow: false, outline: false });
   hills(ctx, w, h * 0.34, 60, '#b8c0d8', { seed: 'map-far', bumps: 3, bottom: h + 10, width: 4 });
   hills(ctx, w, h * 0.46, 50, '#a8c48a', { seed: 'map-mid', bumps: 4, bottom: h + 10, width: 4 });
   hills(ctx, w, h * 0.62, 44, '#8fb070', { seed: 'map-near', bumps: 5, bottom: h + 10, width: 4 });

@@ -27,3 +27,10 @@ export function rgba(c, alpha) {
   const [r, g, b] = parseHex(c);
   return `rgba(${r},${g},${b},${alpha})`;
 }
+
+// The same colour at another opacity; takes '#rrggbb' or 'rgb(a)(r,g,b[,a])'.
+export function withAlpha(c, alpha) {
+  const m = /^rgba?\(\s*([\d.]+)\s*,\s*([\d.]+)\s*,\s*([\d.]+)/.exec(c);
+  const [r, g, b] = m ? m.slice(1, 4).map(Number) : parseHex(c);
+  return `rgba(${r},${g},${b},${alpha})`;
+}

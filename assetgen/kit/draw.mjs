@@ -2,7 +2,7 @@
 // away from the light, an optional highlight towards it) and ringed by a clean dark outline.
 import { createCanvas, Path2D, PathOp } from '@napi-rs/canvas';
 import { PALETTE } from './palette.mjs';
-import { shade, light } from './colour.mjs';
+import { shade, light, withAlpha } from './colour.mjs';
 
 export function makeCanvas(width, height) {
   const canvas = createCanvas(Math.round(width), Math.round(height));
@@ -117,13 +117,17 @@ export function inkLine(ctx, points, colour, width, outline = PALETTE.ink, outli
   strokePath(ctx, p, colour, width);
 }
 
-// A soft round glow (candle light, stars, lamps).
-export function glow(ctx, x, y, radius, colour, alpha = 0.6) {
+// A soft round glow (candle light, stars, lamps): the colour fades to itself at zero opacity, never through
+// grey, and by default it is added as light (screen), so it brightens what it lies on and cannot stain it.
+// mode 'source-over' lays it on as paint instead (a dark haze).
+export function glow(ctx, x, y, radius, colour, alpha = 0.6, mode = 'screen') {
   const g = ctx.createRadialGradient(x, y, 0, x, y, radius);
-  g.addColorStop(0, colour);
-  g.addColorStop(1, 'rgba(0,0,0,0)');
+  g.addColorStop(0, withAlpha(colour, 1));
+  g.addColorStop(0.5, withAlpha(colour, 0.35));
+  g.addColorStop(1, withAlpha(colour, 0));
   ctx.save();
-  ctx.globalAlpha = alpha;
+  ctx.globalAlpha *= alpha;
+  ctx.globalCompositeOperation = mode;
   ctx.fillStyle = g;
   ctx.fillRect(x - radius, y - radius, radius * 2, radius * 2);
   ctx.restore();
