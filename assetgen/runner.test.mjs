@@ -59,6 +59,18 @@ test('runs every discovered family, then skips the unchanged ones', async () => 
   // The sheet still shows the skipped family's pictures.
   assert.match(fs.readFileSync(path.join(f.root, 'extra', 'contact-sheet.html'), 'utf8'), /assets\/a\.png/);
 
+  // A family that draws with another family's modules is redrawn when those change.
+  f.family('gamma', `import { WORD } from '../alpha/word.mjs';
+    export default { name: 'gamma', async make(out) { out.file('g.txt', Buffer.from(WORD)); } };`);
+  fs.writeFileSync(path.join(f.families, 'alpha', 'word.mjs'), "export const WORD = 'first';");
+  await f.run();
+  fs.writeFileSync(path.join(f.families, 'alpha', 'word.mjs'), "export const WORD = 'second';");
+  f.logs.length = 0;
+  await f.run();
+  assert.deepEqual(f.logs.map((l) => l.split(/\s+/).slice(1, 3).join(' ')), ['alpha 2', 'beta unchanged', 'gamma 1']);
+  fs.rmSync(path.join(f.families, 'gamma'), { recursive: true });
+  await f.run();
+
   fs.rmSync(path.join(f.root, 'out', 'assets', 'a.txt'));
   f.logs.length = 0;
   await f.run();
