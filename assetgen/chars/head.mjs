@@ -22,13 +22,17 @@ export function drawHead(pen, person, view, g) {
   h.hairHidden = coverKind === 'snood' || coverKind === 'tichel';
 
   backLayer(pen, person, view, h);
-  if (view !== 'back') ears(pen, person, view, h);
+  if (view === 'front') ears(pen, person, view, h);
   face(pen, person, view, h);
   if (view === 'back') ears(pen, person, view, h);
+  // in profile the ear sits on the side of the head with the side curl hanging in front of it, both coming
+  // out from under the hair
+  if (view === 'side') ears(pen, person, view, h);
+  if (view === 'side' && person.peyos === 'curl') peyos(pen, person, view, h);
   if (!h.hairHidden) hair(pen, person, view, h);
   if (person.beard) beard(pen, person, view, h);
   if (view !== 'back') features(pen, person, view, h);
-  if (person.peyos === 'curl') peyos(pen, person, view, h);
+  if (view !== 'side' && person.peyos === 'curl') peyos(pen, person, view, h);
   if (person.glasses && view !== 'back') glasses(pen, person, view, h);
   if (coverKind) cover(pen, person, view, h);
 }
@@ -42,7 +46,11 @@ function facePath(view, { cx, cy, rx, ry, young }) {
       [cx - rx * 1.02, cy + ry * 0.15], [cx - rx, cy - ry * 0.55]], 1);
   }
   const head = ellipse(cx, cy, rx * 0.94, ry);
-  const nose = ellipse(cx + rx * (young ? 0.9 : 0.92), cy + ry * 0.14, rx * (young ? 0.12 : 0.14), ry * 0.12);
+  // the nose stands out from the profile: a small button for the little ones, a proper bridge and tip for
+  // everyone else
+  const nose = young
+    ? poly([[cx + rx * 0.82, cy + ry * 0.1], [cx + rx * 1.03, cy + ry * 0.27], [cx + rx * 0.98, cy + ry * 0.36], [cx + rx * 0.84, cy + ry * 0.36]], 1)
+    : poly([[cx + rx * 0.84, cy - ry * 0.1], [cx + rx * 1.14, cy + ry * 0.3], [cx + rx * 1.05, cy + ry * 0.41], [cx + rx * 0.86, cy + ry * 0.39]], 1);
   const chin = ellipse(cx + rx * 0.45, cy + ry * 0.72, rx * 0.42, ry * 0.3);
   return union(head, nose, chin);
 }
@@ -55,8 +63,9 @@ function ears(pen, person, view, { cx, cy, rx, ry }) {
   const long = ['long', 'curls', 'bob'].includes(person.hair.style) && (person.sex === 'f');
   if (long || person.cover?.kind === 'snood' || person.cover?.kind === 'tichel') return;
   if (view === 'side') {
-    pen.fill(ellipse(cx - rx * 0.12, cy + ry * 0.1, rx * 0.17, ry * 0.2), person.skin, { shadowAmount: 0.2, depth: 0.8 });
-    pen.stroke([[cx - rx * 0.08, cy + ry * 0.02], [cx - rx * 0.17, cy + ry * 0.1], [cx - rx * 0.08, cy + ry * 0.2]],
+    const ex = cx - rx * 0.1, ey = cy + ry * 0.14;
+    pen.fill(ellipse(ex, ey, rx * 0.16, ry * 0.21), person.skin, { shadowAmount: 0.2, depth: 0.8 });
+    pen.stroke([[ex + rx * 0.06, ey - ry * 0.1], [ex - rx * 0.09, ey - ry * 0.02], [ex + rx * 0.03, ey + ry * 0.1]],
       shade(person.skin, 0.35), pen.line * 0.7, true);
     return;
   }
@@ -228,19 +237,24 @@ function bows(pen, person, view, { cx, cy, rx, ry, crownY }) {
   }
 }
 
+// Side curls as ringlets: a strand from under the hair at the temple, then loops getting smaller down the
+// cheek; in profile they hang in front of the ear.
 function peyos(pen, person, view, { cx, cy, rx, ry }) {
   const c = person.hair.color;
-  const sides = view === 'side' ? [[cx - rx * 0.02, 1]] : [[cx - rx * 0.96, -1], [cx + rx * 0.96, 1]];
+  const sides = view === 'side' ? [[cx + rx * 0.13, 1]] : [[cx - rx * 0.96, -1], [cx + rx * 0.96, 1]];
+  const len = ry * (person.age === 'little' ? 0.62 : 0.78), loops = 4;
   for (const [x, s] of sides) {
-    const y = cy + ry * 0.22;
-    const len = ry * (person.age === 'little' ? 0.55 : 0.7);
-    const pts = [];
-    for (let i = 0; i <= 12; i++) {
-      const t = i / 12;
-      pts.push([x + Math.sin(t * Math.PI * 3) * 1.1 * s, y + t * len]);
+    const y = cy - ry * 0.05;
+    const r0 = rx * (person.age === 'little' ? 0.15 : 0.13);
+    const strand = [[x - s * r0 * 0.2, y - ry * (view === 'side' ? 0.38 : 0.2)], [x + s * r0 * 0.3, y + len * 0.2]];
+    pen.stroke(strand, PALETTE.ink, r0 * 0.9 + pen.line * 2);
+    pen.stroke(strand, c, r0 * 0.9);
+    for (let i = 0; i < loops; i++) {
+      const t = i / (loops - 1), r = r0 * (1 - t * 0.3);
+      const lx = x + s * (i % 2 ? -0.3 : 0.3) * r, ly = y + len * (0.25 + t * 0.7);
+      pen.fill(ellipse(lx, ly, r, r * 0.72, s * 0.45), c, { depth: r * 0.3, width: pen.line * 0.85 });
+      pen.stroke([[lx - r * 0.5, ly - r * 0.15], [lx, ly - r * 0.45], [lx + r * 0.5, ly - r * 0.1]], light(c, 0.22), pen.line * 0.7, true);
     }
-    pen.stroke(pts, PALETTE.ink, pen.line + 1.9, false);
-    pen.stroke(pts, c, 1.9, false);
   }
 }
 
@@ -290,7 +304,7 @@ function features(pen, person, view, h) {
   const ey = cy + ry * (h.young ? 0.16 : 0.1);
   const eyeRx = rx * 0.085 * big, eyeRy = ry * 0.1 * big;
   const brow = person.beard?.color ?? person.hair.color;
-  const eyesAt = view === 'side' ? [cx + rx * 0.6] : [cx - rx * 0.4, cx + rx * 0.4];
+  const eyesAt = view === 'side' ? [cx + rx * 0.52] : [cx - rx * 0.4, cx + rx * 0.4];
   const lashes = person.sex === 'f' && !h.young;
   for (const ex of eyesAt) {
     const w = view === 'side' ? eyeRx * 0.75 : eyeRx;
@@ -302,7 +316,7 @@ function features(pen, person, view, h) {
     if (lashes) pen.stroke([[ex + w * 0.9, ey - eyeRy * 0.5], [ex + w * 1.6, ey - eyeRy * 0.95]], PALETTE.ink, pen.line * 0.8);
   }
   // cheeks
-  const cheeks = view === 'side' ? [cx + rx * 0.35] : [cx - rx * 0.62, cx + rx * 0.62];
+  const cheeks = view === 'side' ? [cx + rx * 0.42] : [cx - rx * 0.62, cx + rx * 0.62];
   for (const x of cheeks) pen.flat(ellipse(x, cy + ry * 0.42, rx * 0.17, ry * 0.1), CHEEK, h.young ? 0.5 : 0.35);
   // nose: a small shaded bump in front view; the side view's is part of the face outline
   if (view === 'front') pen.stroke([[cx - rx * 0.07, cy + ry * 0.36], [cx, cy + ry * 0.41], [cx + rx * 0.07, cy + ry * 0.36]], shade(person.skin, 0.4), pen.line * 0.9, true);
@@ -310,7 +324,7 @@ function features(pen, person, view, h) {
   if (!person.beard) {
     const my = cy + ry * (h.young ? 0.6 : 0.58);
     if (view === 'side') {
-      pen.stroke([[cx + rx * 0.58, my - 0.3], [cx + rx * 0.72, my + 1.1], [cx + rx * 0.86, my - 0.2]], PALETTE.ink, pen.line, true);
+      pen.stroke([[cx + rx * 0.62, my - 0.3], [cx + rx * 0.74, my + 1.0], [cx + rx * 0.86, my - 0.1]], PALETTE.ink, pen.line, true);
     } else {
       const mw = rx * (h.young ? 0.22 : 0.26);
       const m = new Path2D();
@@ -338,7 +352,7 @@ function glasses(pen, person, view, { cx, cy, rx, ry }) {
     pen.ctx.restore();
   };
   if (view === 'side') {
-    const x = cx + rx * 0.66;
+    const x = cx + rx * 0.58;
     pen.stroke([[x - r * 0.4, ey - r * 0.3], [cx - rx * 0.1, ey - r * 0.1]], frame, pen.line * 1.1);
     pen.ctx.save(); pen.ctx.translate(x, ey); pen.ctx.scale(0.45, 1); pen.ctx.translate(-x, -ey); ring(x); pen.ctx.restore();
     return;

@@ -8,9 +8,12 @@ import { drawStanding } from './standing.mjs';
 import { drawSide } from './side.mjs';
 import { outfit } from './clothes.mjs';
 
-// Pixels per figure unit: a full-scale grown-up stands 300 px tall, everyone else by their scale, so the
-// outline is equally heavy on all of them.
-export const pixelsPerUnit = (person) => 3 * person.scale;
+// Pixels per figure unit: a full-scale grown-up stands 704 px tall and the smallest 512, sharp where the game
+// shows them largest (the MEGA form, the 3D cards, the finale) and scaled down everywhere else.
+export const pixelsPerUnit = (person) => (512 + 384 * Math.max(0, person.scale - 0.5)) / 100;
+// The outline grows with the figure as it was at 3 px per unit for each scale, so on screen the little ones'
+// outline is as heavy as the grown-ups'.
+const outlineWeight = (person) => pixelsPerUnit(person) / (3 * person.scale);
 
 // The figure is drawn about x = 0 with its top near y = 0; the cut-out's design box leaves room all round.
 const ROOM = { left: 110, top: 40, width: 220, height: 160 };
@@ -20,7 +23,7 @@ function cut(person, draw) {
   const k = pixelsPerUnit(person);
   const { canvas, at } = cutoutMapped(ROOM.width, ROOM.height, k, (ctx) => {
     ctx.translate(ROOM.left, ROOM.top);
-    draw(makePen(ctx, 1 / k));
+    draw(makePen(ctx, 1 / k, outlineWeight(person)));
   });
   const y0 = at(ROOM.left, ROOM.top)[1];
   const box = { top: -y0 / k, bottom: (canvas.height - y0) / k };
@@ -44,15 +47,16 @@ export function sidePicture(person, pose) {
 
 // Draws a person straight into a scene (a film frame, a painting): side view facing right, or mirrored
 // with `flip`, feet at (x, feetY), `height` pixels from crown to soles at the person's own scale of 1.
-// `pose` and `opts` as drawSide takes them; returns the hands and head in the scene's pixels.
-export function drawPersonSide(ctx, person, pose, { x, feetY, height, flip = false, ...opts }) {
+// `pose` and `opts` as drawSide takes them; `weight` thickens the outline. Returns the hands and head in
+// the scene's pixels.
+export function drawPersonSide(ctx, person, pose, { x, feetY, height, flip = false, weight = 1, ...opts }) {
   const L = standingLayout(person);
   const k = (height * person.scale) / L.footY;
   const toScene = ([u, v]) => [x + (flip ? -u : u) * k, feetY + (v - L.footY) * k];
   ctx.save();
   ctx.translate(x, feetY - L.footY * k);
   ctx.scale(flip ? -k : k, k);
-  const at = drawSide(makePen(ctx, 1 / k), person, pose, opts);
+  const at = drawSide(makePen(ctx, 1 / k, weight), person, pose, opts);
   ctx.restore();
   return { near: toScene(at.near), far: toScene(at.far), head: toScene(at.head) };
 }

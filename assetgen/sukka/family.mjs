@@ -16,7 +16,8 @@ const SIT = { name: 'sit', lean: -3, head: -2, near: { thigh: 88, knee: 86, arm:
 const SIT_SMALL = { name: 'sit', lean: -4, head: -4, near: { thigh: 86, knee: 44, arm: 34, elbow: 54 }, far: { thigh: 82, knee: 40, arm: 26, elbow: 58 } };
 const SMALL = new Set(['little', 'toddler', 'baby']);
 
-const FIGURE_PX = 560; // a full-scale grown-up's standing height in pixels
+// A full-scale grown-up's standing height in pixels, and the outline as heavy as on the family's own pictures.
+const FIGURE_PX = 800, OUTLINE = FIGURE_PX / 300;
 
 const personById = (id) => {
   const p = PEOPLE.find((q) => q.id === id);
@@ -30,7 +31,7 @@ export function seatedPicture(id) {
   const flip = LOOKS_LEFT.has(id);
   const { canvas, ctx } = makeCanvas(FIGURE_PX * 1.4, FIGURE_PX * 1.3);
   const at = drawPersonSide(ctx, person, SMALL.has(person.age) ? SIT_SMALL : SIT, {
-    x: canvas.width / 2, feetY: canvas.height - 20, height: FIGURE_PX, flip,
+    x: canvas.width / 2, feetY: canvas.height - 20, height: FIGURE_PX, flip, weight: OUTLINE,
   });
   const cut = cropTight(canvas, 8);
   const w = cut.canvas.width, h = cut.canvas.height;
