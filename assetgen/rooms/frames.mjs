@@ -19,8 +19,8 @@ export const POINTS = {
     lamps: { y: 0.345, x: [0.265, 0.345, 0.425, 0.5, 0.575, 0.655, 0.735] },
     pyro: [0.17, 0.33, 0.67, 0.83],
   },
-  // The lake at dusk: the far shore at the horizon, the sun's glitter below it.
-  sedra: { width: 1920, height: 800, floor: 0.8, horizon: 0.41, glitter: 0.72 },
+  // The lake at dusk: the far shore at the horizon (the room draws the sun and its glitter on the water).
+  sedra: { width: 1920, height: 800, floor: 0.8, horizon: 0.41 },
   // The deep sea is long: the chase room is 120 tiles wide.
   chomp: { width: 2400, height: 800, floor: 0.8 },
 };

@@ -165,7 +165,7 @@ export function chomp(f) {
 
 export function sedra(f) {
   const { canvas, ctx, w, h, fy } = start(f);
-  const horizon = Math.round(h * f.horizon), glitterEnd = Math.round(h * f.glitter);
+  const horizon = Math.round(h * f.horizon);
   kit.fillVertical(ctx, w, horizon, [[0, '#3a2a5a'], [0.5, '#b0507a'], [0.85, '#ff8a50'], [1, '#ffc070']]);
   stars(ctx, w, horizon, 40, { seed: 'sedra', maxY: 0.35 });
   for (let i = 0; i < 5; i++) {
@@ -183,14 +183,15 @@ export function sedra(f) {
   shape(ctx, poly([[w * 0.78 - 6, horizon - 34], [w * 0.78 + 20, horizon - 50], [w * 0.78 + 46, horizon - 34]]), { fill: '#2a1e3a', shadow: false, width: 2 });
   glow(ctx, w * 0.78 + 20, horizon - 20, 20, '#ffd070', 0.8);
   ctx.fillStyle = '#ffd070'; ctx.fillRect(w * 0.78 + 14, horizon - 26, 10, 10);
-  // the water from the horizon down, with the sun's glitter from the horizon to its end line
+  // the water from the horizon down, a few calm ripples; the sun and its glitter path are the room's own
+  // drawing, under wherever the sun stands
   const water = ctx.createLinearGradient(0, horizon, 0, h);
   water.addColorStop(0, '#c86a6a'); water.addColorStop(0.4, '#6a3a6a'); water.addColorStop(1, '#2a1a3a');
   ctx.fillStyle = water; ctx.fillRect(0, horizon, w, h - horizon);
-  for (let y = horizon + 4; y < glitterEnd; y += 6) {
-    const k = (y - horizon) / (glitterEnd - horizon), half = 30 + 160 * k;
-    ctx.fillStyle = `rgba(255,220,140,${0.75 - 0.55 * k})`;
-    for (let x = w * 0.5 - half; x < w * 0.5 + half; x += r.range(20, 50)) ctx.fillRect(x, y, r.range(8, 30), 2);
+  for (let y = horizon + 6; y < fy - 10; y += r.range(8, 16)) {
+    const k = (y - horizon) / (fy - horizon);
+    ctx.fillStyle = `rgba(255,200,170,${0.16 - 0.1 * k})`;
+    for (let x = r.range(-40, 40); x < w; x += r.range(60, 160)) ctx.fillRect(x, y, r.range(20, 60) * (0.5 + k), 2);
   }
   // reeds at the sides and the deck in front
   for (let x = 0; x < w; x += r.range(14, 30)) if (x < w * 0.25 || x > w * 0.75) inkLine(ctx, [[x, fy], [x + r.range(-8, 8), fy - r.range(60, 140)]], '#3a4a2a', 3, C.ink, 0);

@@ -7,7 +7,7 @@ import { drawPersonSide } from '../chars/render.mjs';
 import { standingLayout } from '../chars/body.mjs';
 
 const { PALETTE: C, rect, poly, shape, ellipse } = kit;
-const youth = PEOPLE.find((p) => p.id === 'kavri');
+const youth = PEOPLE.find((p) => p.id === 'nodrel');  // the room is Ibbo's
 
 // Where the back leg (leg) and the hand meet each picture, as fractions of its width and height.
 export const POINTS = {
@@ -53,7 +53,7 @@ function chair(ctx, back) {
 function scene(ctx, pose, lx, ly, extra) {
   ctx.save(); ctx.translate(lx, ly);
   chair(ctx, true);
-  const at = drawPersonSide(ctx, youth, pose, { x: SEAT.x + 30, feetY: FEET_Y, height: FIG_H });
+  const at = drawPersonSide(ctx, youth, pose, { x: SEAT.x + 30, feetY: FEET_Y, height: FIG_H, weight: FIG_H / 300 });
   chair(ctx, false);
   ctx.restore();
   if (extra) extra(ctx);
