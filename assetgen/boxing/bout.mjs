@@ -1,10 +1,11 @@
-// The clip's choreography: little Teppo (red corner, left) and his uncle Tarvo Kelsh (blue corner, right)
-// bounce on their toes and trade three punches that land where the film room draws its bursts. Every
-// pose is a function of the clip's time, and all motion repeats every SECONDS, so the clip loops cleanly.
+// The clip's choreography: little Teppo (red corner, left, on his box) and his uncle Tarvo Kelsh (blue
+// corner, right) bounce on their toes and trade three punches that land where the film room draws its
+// bursts. Every pose is a function of the clip's time, and all motion repeats every SECONDS, so the clip
+// loops cleanly.
 import { makeCanvas } from '../kit/index.mjs';
 import { PEOPLE } from '../chars/people.mjs';
 import { drawPersonSide, drawPersonFront } from '../chars/render.mjs';
-import { W, H, MAT_Y } from './ring.mjs';
+import { W, H, MAT_Y, BOX } from './ring.mjs';
 
 export const SECONDS = 6, FPS = 24;
 
@@ -18,10 +19,12 @@ export const PUNCHES = [
 
 const person = (id) => PEOPLE.find((p) => p.id === id);
 const RED = { color: '#d4453a', size: 2.1 }, BLUE = { color: '#2f5fb3', size: 2.1 };
-// Drawn heights at scale 1: the little one is drawn larger than life so the two can reach each other.
+// Drawn heights at scale 1, each at his own size (0.95 m beside 1.80 m); floor is where each one's soles
+// stand: the little one on his box, so the two can reach each other.
+const TARVO_H = 300, teppor = person('teppor');
 const FIGHTERS = {
-  teppo: { person: person('teppor'), height: 400, flip: false, gloves: RED, home: 250 },
-  tarvo: { person: person('tarvo'), height: 300, flip: true, gloves: BLUE, home: 500 },
+  teppo: { person: teppor, height: (TARVO_H * 0.95) / 1.8 / teppor.scale, flip: false, gloves: RED, home: 250, floor: BOX.top },
+  tarvo: { person: person('tarvo'), height: TARVO_H, flip: true, gloves: BLUE, home: 500, floor: MAT_Y },
 };
 
 const GUARD = { lean: 6, head: 2, near: { thigh: 16, knee: 12, arm: 42, elbow: 108 }, far: { thigh: -14, knee: 8, arm: 28, elbow: 118 } };
@@ -40,8 +43,8 @@ function aimGrounded(f, [tx, ty]) {
   let best = null;
   for (let arm = 40; arm <= 160; arm += 1) {
     const [dx, dy] = reach(f, jab(arm));
-    const miss = Math.abs(MAT_Y + dy - ty);
-    if (!best || miss < best.miss) best = { miss, pose: jab(arm), x: tx - dx, feetY: MAT_Y };
+    const miss = Math.abs(f.floor + dy - ty);
+    if (!best || miss < best.miss) best = { miss, pose: jab(arm), x: tx - dx, feetY: f.floor };
   }
   return best;
 }
@@ -89,25 +92,25 @@ function weight(m, t) {
 export function fighterAt(name, t) {
   const f = FIGHTERS[name];
   const bounce = Math.abs(Math.sin((Math.PI * (t + (name === 'tarvo' ? 0.15 : 0))) / 0.375)) * 5;
-  let pose = GUARD, x = f.home, feetY = MAT_Y - bounce, attacking = false;
+  let pose = GUARD, x = f.home, feetY = f.floor - bounce, attacking = false;
   for (const m of MOVES[name]) {
     const u = weight(m, t);
     if (!u) continue;
     const k = m.key;
     pose = mixPose(GUARD, k.pose, u);
     x = mixNum(f.home, k.x ?? f.home + k.dx, u);
-    feetY = mixNum(MAT_Y - bounce, k.feetY ?? MAT_Y - bounce, u);
+    feetY = mixNum(f.floor - bounce, k.feetY ?? f.floor - bounce, u);
     attacking = k.x !== undefined;
   }
   return { f, pose, x, feetY, attacking };
 }
 
 function drawFighter(ctx, { f, pose, x, feetY }) {
-  // a soft shadow on the mat, smaller while the feet are off it
-  const lift = Math.max(0, MAT_Y - feetY);
+  // a soft shadow on what he stands on, smaller while the feet are off it
+  const lift = Math.max(0, f.floor - feetY), r = 46 * f.height * f.person.scale / TARVO_H;
   ctx.fillStyle = `rgba(20,16,40,${0.35 - Math.min(0.2, lift / 400)})`;
   ctx.beginPath();
-  ctx.ellipse(x, MAT_Y + 2, 46 - Math.min(20, lift / 4), 9, 0, 0, Math.PI * 2);
+  ctx.ellipse(x, f.floor + 2, r - Math.min(r * 0.4, lift / 4), 9, 0, 0, Math.PI * 2);
   ctx.fill();
   return drawPersonSide(ctx, f.person, pose, { x, feetY, height: f.height, flip: f.flip, hands: f.gloves });
 }
@@ -138,13 +141,14 @@ export function drawBout(ctx, t) {
 export function drawFacingCamera(ctx) {
   for (const [name, x] of [['teppo', 290], ['tarvo', 480]]) {
     const f = FIGHTERS[name];
-    const hands = drawPersonFront(ctx, f.person, { x, feetY: MAT_Y, height: f.height });
+    const hands = drawPersonFront(ctx, f.person, { x, feetY: f.floor, height: f.height });
     for (const [hx, hy] of hands) {
       ctx.fillStyle = f.gloves.color;
       ctx.strokeStyle = '#2b1d2e';
       ctx.lineWidth = 2.2;
       ctx.beginPath();
-      ctx.ellipse(hx, hy, 12, 11, 0, 0, Math.PI * 2);
+      const k = Math.sqrt((f.height * f.person.scale) / TARVO_H);
+      ctx.ellipse(hx, hy, 12 * k, 11 * k, 0, 0, Math.PI * 2);
       ctx.fill();
       ctx.stroke();
     }

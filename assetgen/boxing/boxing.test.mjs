@@ -30,7 +30,7 @@ test('the clip: H.264 in 3:2 with AAC sound, fast start, longer than its last pu
   const video = p.streams.find((s) => s.codec_type === 'video'), audio = p.streams.find((s) => s.codec_type === 'audio');
   assert.equal(video.codec_name, 'h264');
   assert.equal(video.pix_fmt, 'yuv420p');
-  assert.deepEqual([video.width, video.height], [768, 512]);
+  assert.deepEqual([video.width, video.height], [1152, 768], 'sharp when the room shows it large');
   assert.equal(audio.codec_name, 'aac');
   assert.ok(Number(p.format.duration) > PUNCHES.at(-1).t + 0.4);
   const bytes = fs.readFileSync(file('assets/film/teppo-box2.mp4'));
@@ -39,7 +39,7 @@ test('the clip: H.264 in 3:2 with AAC sound, fast start, longer than its last pu
 
 test('the still has the clip\'s framing', async () => {
   const img = await loadImage(fs.readFileSync(file('assets/film/teppo-box2-hold.jpg')));
-  assert.deepEqual([img.width, img.height], [768, 512]);
+  assert.deepEqual([img.width, img.height], [1152, 768]);
 });
 
 test('the sounds: intro past "BOX!" at 10.38 s, the win within the show\'s 9 s, a short punch; peaks at -4 dBFS or below', () => {

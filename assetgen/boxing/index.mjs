@@ -1,9 +1,8 @@
 // The boxing film room's media: the looping fight clip (H.264 with its crowd sound), its still where both
 // boxers face the camera, and the announcer's intro, the punch and the winner's call as MP3.
-import { makeCanvas } from '../kit/index.mjs';
 import { encodeMp3 } from '../kit/music.mjs';
 import { encodeVideo } from '../kit/video.mjs';
-import { W, H, ringBack, ringFront } from './ring.mjs';
+import { W, H, SCALE, ringBack, ringFront, frameCanvas } from './ring.mjs';
 import { SECONDS, FPS, drawBout, drawFacingCamera } from './bout.mjs';
 import { introSound, winSound, punchSound, crowdTrack } from './sounds.mjs';
 
@@ -13,15 +12,15 @@ export default {
   async make(out) {
     const back = ringBack();
     const frame = (ctx, paint) => {
-      ctx.drawImage(back, 0, 0);
+      ctx.drawImage(back, 0, 0, W, H);
       paint(ctx);
       ringFront(ctx);
     };
     out.file('assets/film/teppo-box2.mp4', encodeVideo({
-      width: W, height: H, fps: FPS, frames: SECONDS * FPS, audio: await crowdTrack(),
-      draw: (ctx, i, t) => frame(ctx, (c) => drawBout(c, t)),
+      width: W * SCALE, height: H * SCALE, fps: FPS, frames: SECONDS * FPS, audio: await crowdTrack(),
+      draw: (ctx, i, t) => { ctx.scale(SCALE, SCALE); frame(ctx, (c) => drawBout(c, t)); },
     }));
-    const { canvas, ctx } = makeCanvas(W, H);
+    const { canvas, ctx } = frameCanvas();
     frame(ctx, drawFacingCamera);
     out.picture('assets/film/teppo-box2-hold.jpg', canvas, { format: 'jpg', quality: 88 });
     // the film room plays these at 1.4 to 1.6 times: their peaks stay at -4 dBFS

@@ -4,12 +4,23 @@ import * as kit from '../kit/index.mjs';
 
 const { PALETTE: C, rect, poly, shape, ellipse, shade, light, glow } = kit;
 
-export const W = 768, H = 512;
+// The ring is laid out in a 768 × 512 design frame and drawn SCALE times larger, so the clip stays sharp
+// when the film room shows it large.
+export const W = 768, H = 512, SCALE = 1.5;
 export const MAT_Y = 446; // where the fighters' soles stand
+// Little Teppo's sturdy wooden box in his half of the ring: he boxes standing on it, at his uncle's height.
+export const BOX = { x0: 190, x1: 340, top: MAT_Y - 92 };
+
+// A canvas of the clip's pixel size, its drawing in design units.
+export function frameCanvas() {
+  const made = kit.makeCanvas(W * SCALE, H * SCALE);
+  made.ctx.scale(SCALE, SCALE);
+  return made;
+}
 
 // Everything behind the fighters, drawn once and copied into every frame.
 export function ringBack() {
-  const { canvas, ctx } = kit.makeCanvas(W, H);
+  const { canvas, ctx } = frameCanvas();
   kit.fillVertical(ctx, W, H, [[0, '#15112a'], [0.55, '#2a1f3f'], [1, '#1a1428']]);
   const rng = kit.seeded('boxing-crowd');
   // stage lights high up, soft beams falling to the ring
@@ -47,7 +58,19 @@ export function ringBack() {
   post(ctx, 52, 392, C.red);
   post(ctx, W - 52, 392, C.blue);
   ['#e8e2d8', C.red, '#e8e2d8'].forEach((c, i) => rope(ctx, 52, W - 52, 300 + i * 30, c));
+  box(ctx);
   return canvas;
+}
+
+// The box: planks with a darker side and a few nails, its shadow on the mat.
+function box(ctx) {
+  const { x0, x1, top } = BOX, wood = '#b07a45';
+  ctx.fillStyle = 'rgba(20,16,40,0.35)';
+  ctx.fill(ellipse((x0 + x1) / 2, MAT_Y + 2, (x1 - x0) * 0.56, 10));
+  shape(ctx, rect(x0, top, x1 - x0, MAT_Y - top, 4), { fill: wood, shadow: shade(wood, 0.3), highlight: true, depth: 6, width: 2.5 });
+  for (let i = 1; i < 3; i++) kit.strokePath(ctx, kit.poly([[x0 + 3, top + i * 30], [x1 - 3, top + i * 30]]), shade(wood, 0.4), 2);
+  shape(ctx, rect(x0 - 4, top - 6, x1 - x0 + 8, 10, 3), { fill: light(wood, 0.15), shadow: wood, depth: 3, width: 2.5 });
+  for (const x of [x0 + 12, x1 - 12]) for (let i = 0; i < 3; i++) ctx.fill(ellipse(x, top + 15 + i * 30, 2, 2));
 }
 
 function post(ctx, x, foot, colour) {

@@ -18,7 +18,7 @@ export let FILM = null;
 // draw(c, film, rect), kill(film) }.
 export const FILM_FIGHT = { begin: null, step: null, draw: null, kill: null };
 
-const PIC_W = 768, PIC_H = 512;
+const PIC_W = 1152, PIC_H = 768; // the films' own size, so a large film room shows them sharp
 const STILL_ALPHA = 0.55;
 let mask = null;
 
