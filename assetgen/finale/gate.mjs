@@ -40,7 +40,8 @@ export function gate() {
   kit.strokePath(ctx, vine, C.ink, 10);
   kit.strokePath(ctx, vine, C.goldLight, 6);
   for (let i = 0; i < 12; i++) shape(ctx, kit.ellipse(mid - 275 + i * 50, vy + 16, 10, 13), { fill: '#8a3a6a', shadow: '#5a2248', depth: 3, width: 2 });
-  // the dark doorway with a warm glow deep inside
+  // the evening light from above, then the dark doorway with a warm glow deep inside
+  glow(ctx, W / 2, 0, 900, '#fff0c0', 0.35);
   shape(ctx, rect(x0, y0, x1 - x0, y1 - y0), { fill: '#1c120a', shadow: '#120b06', depth: 6, width: 3 });
   glow(ctx, (x0 + x1) / 2, (y0 + y1) / 2, (y1 - y0) * 0.55, '#ffa040', 0.25);
   // the two columns
@@ -55,6 +56,5 @@ export function gate() {
     shape(ctx, poly([[(x0 + x1) / 2 - half, top], [(x0 + x1) / 2 + half, top], [(x0 + x1) / 2 + half + 40, top + (H - y1) / 8 + 1], [(x0 + x1) / 2 - half - 40, top + (H - y1) / 8 + 1]]),
       { fill: i % 2 ? '#e6d8b8' : '#efe3c6', shadow: false, width: 2 });
   }
-  glow(ctx, W / 2, 0, 900, '#fff0c0', 0.35);
   return canvas;
 }
