@@ -56,3 +56,19 @@ test('gentle play: switched on in Settings, a soldier knocks the player back and
   assert.deepEqual(await page.evaluate(() => ({ lives: GH.game.lives, form: GH.P.form, dead: GH.P.dead })),
     { ...before, dead: 0 });
 });
+
+test('gentle Family Play: nobody is out, so the pause menu passes the turn on to the next member', async () => {
+  await page.evaluate(() => { GH.save.gentle = true; GH.fam.begin(true, false); });
+  await runUntil(page, () => GH.scene === 'map');
+  const first = await page.evaluate(() => GH.save.char);
+  await page.evaluate(() => GH.go('intro', { slot: 0 }));
+  await runUntil(page, () => GH.scene === 'level' && GH.P && !GH.P.dead);
+  await press('Escape');
+  assert.equal(await page.evaluate(() => GH.scene), 'pause');
+  await press('ArrowDown');
+  await press('Enter');                                   // Next player
+  await runUntil(page, () => GH.scene === 'famnext');
+  const now = await page.evaluate(() => ({ char: GH.save.char, turn: GH.save.fam.turn }));
+  assert.notEqual(now.char, first);
+  assert.equal(now.turn, 1);
+});

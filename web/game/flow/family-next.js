@@ -66,7 +66,8 @@ export const famNextScene = {
   draw() {
     stars();
     const d = sceneData, out = Number.isInteger(d.out) ? charAt(d.out) : null;
-    if (out) txt(`${out.yi} איז ארויס · ${out.en} is out`, VW / 2, 0.06 * VH, 8, '#ff9a9a', 'center', { weight: 600 });
+    if (out && d.passed) txt(`${out.yi} גיט איבער · ${out.en} hands over`, VW / 2, 0.06 * VH, 8, '#bfe3ff', 'center', { weight: 600 });
+    else if (out) txt(`${out.yi} איז ארויס · ${out.en} is out`, VW / 2, 0.06 * VH, 8, '#ff9a9a', 'center', { weight: 600 });
     txt(d.first && !out ? 'משפחה־שפיל · Family Play' : 'יעצט · Next up', VW / 2, 0.14 * VH, 11, '#ffe27a', 'center', { ow: 3 });
     const ch = charAt(save.char), y = 0.4 * VH;
     ctx.beginPath();

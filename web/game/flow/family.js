@@ -100,12 +100,13 @@ export function famReset() {
 }
 
 // A member's death has played out: the next member takes over the same level from its checkpoint.
-export function famOut() {
+// passed: the member handed over of their own choice (gentle play, where nobody is ever out).
+export function famOut(passed = false) {
   const fam = save.fam, out = save.char;
   fam.turn = turnNow() + 1;
   save.char = famIdx(fam.turn);
   fam.score = game.score;
   writeSave();
   game.lives = 1;
-  go('famnext', { slot: game.level, out });
+  go('famnext', { slot: game.level, out, passed });
 }

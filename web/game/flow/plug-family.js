@@ -18,6 +18,7 @@ export function plugFamily() {
   Object.assign(SCENES, { famchoice: famChoiceScene, famnext: famNextScene, famtotals: famTotalsScene, famintro: famIntroScene });
   FLOW_HOOKS.famBegin = (again) => famBegin(true, !again);
   FLOW_HOOKS.famLeave = famLeave;
+  FLOW_HOOKS.famPass = () => famOut(true);
   FLOW_HOOKS.finaleEnd = finaleEnded;
   LINKS.famOut = famOut;
   hudSources.famMine = famMine;

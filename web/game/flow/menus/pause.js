@@ -9,6 +9,7 @@ import { txt, panel } from '../../render/drawers.js';
 import { renderLevel } from '../../render/frame.js';
 import { sfx, stopMusic, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { famOn } from '../../actors/player-damage.js';
+import { gentleOn } from '../../actors/gentle.js';
 import { plug } from '../../world/plugs.js';
 import { newRun, hook } from '../run.js';
 import { menuList, sure, disarm, controlsHint } from './menu-kit.js';
@@ -40,8 +41,11 @@ export function backToPause() {
 
 export function pauseItems() {
   const fam = famOn();
+  // In gentle play nobody is ever out, so in Family Play the family passes the turn on from here.
+  const pass = fam && gentleOn() ? [{ yi: 'דער נעקסטער', en: 'Next player', fn: () => hook('famPass') }] : [];
   return [
     { yi: 'ווייטער', en: 'Resume', fn: resume },
+    ...pass,
     {
       yi: 'נאכאמאל', en: 'Restart level',
       fn() {
