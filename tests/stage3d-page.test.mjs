@@ -1,6 +1,7 @@
 // The dance room in the real page with its 3D layer: the layer loads and its canvas, with the dancers'
 // cards on it, shows where render() places it (on software WebGL, as here, as an element over the game
-// canvas, which is hidden again once the room stops drawing it, e.g. behind the pause menu); a layer module
+// canvas, which is hidden again once the room stops drawing it, e.g. behind the pause menu; the player in
+// front of a dancer shows on an element of its own over it, with no hole cut in her); a layer module
 // that answers 500 leaves the 2D dancers from the start, and a layer that throws mid-show hands over to them
 // for good; either way the show runs on with nothing on the page's error list but the failed request and
 // the logged error.
@@ -95,8 +96,26 @@ test('the room draws the 3D layer where it says, with both cards on it; a layer 
   assert.equal(seen.software, true, 'drawn in software here');
   assert.ok(seen.onPage, 'the layer shows over the game canvas');
   for (const v of seen.shownAt) assert.ok(Math.abs(v) < 0.5, `placed where render() says (off by ${seen.shownAt})`);
+
+  // the player walking on the stage in front of a dancer: the layer is cut at the stage's edge only, never
+  // round the player, who shows on an element of its own over it
+  const front = await page.evaluate(() => new Promise((done) => {
+    const d = GH.LV.stage.scr[0], P = GH.P;
+    Object.assign(P, { x: d.x + GH.cam.x - P.w / 2, y: 192 - P.h, vx: 0, vy: 0, inv: 0 });
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const el = document.getElementById('stageFront'), layer = GH.LV.stage.layer.canvas;
+      const g = el && el.getContext('2d'), px = g ? g.getImageData(0, 0, el.width, el.height).data : [];
+      let opaque = 0;
+      for (let i = 3; i < px.length; i += 4) if (px[i] > 200) opaque++;
+      done({ clip: layer.style.clipPath, shown: !!el && el.style.display !== 'none', opaque, z: el && el.style.zIndex });
+    }));
+  }));
+  assert.match(front.clip, /^inset\(/, `the layer is only cut at the stage's edge: ${front.clip}`);
+  assert.ok(front.shown && front.z === '2', 'the player shows over the layer');
+  assert.ok(front.opaque > 50, `the player's picture is drawn there (${front.opaque} pixels)`);
   await page.evaluate(() => GH.go('pause'));
-  await page.waitForFunction(() => GH.LV.stage.layer.canvas.style.display === 'none' && window.drawn.layer > 0, null, { timeout: 30000 });
+  await page.waitForFunction(() => GH.LV.stage.layer.canvas.style.display === 'none' && document.getElementById('stageFront').style.display === 'none'
+    && window.drawn.layer > 0, null, { timeout: 30000 });
   await page.evaluate(() => GH.go('level'));
   assert.equal(await page.evaluate(() => window.drawn.dancers2D), 0, 'no 2D dancers while the layer lives');
   assert.deepEqual(errors, []);

@@ -13,8 +13,9 @@ import { roomPiece } from './registry.js';
 import { oneUp } from './rewards.js';
 import { wallPoints } from './walls.js';
 import { B, LOOP_AT, DANCERS, dancerAt, loopT } from './dance-routine.js';
-import { placeOverlay } from './dance-overlay.js';
+import { placeOverlay, placeFront } from './dance-overlay.js';
 import { playerLook } from '../actors/look.js';
+import { drawPlayer } from '../render/player.js';
 
 export const STAGE_T = { open: 1.4 };
 const BG = 'assets/real/rooms/dancestage2.jpg';
@@ -48,7 +49,7 @@ export function stageLayout(vw = VW, vh = VH, camY = 0) {
 }
 
 export function stageState() {
-  const s = { phase: 'wait', t: 0, all: 0, T: 0, prevT: 0, oneup: false, loops: 0, parts: [], confetti: [], flash: 0, scr: null, layer: null };
+  const s = { phase: 'wait', t: 0, all: 0, T: 0, prevT: 0, oneup: false, loops: 0, parts: [], confetti: [], flash: 0, scr: null, layer: null, overlaid: false };
   if (STAGE_LAYER.make) {
     try { s.layer = STAGE_LAYER.make(); } catch (e) { console.error(e); s.layer = null; }
   }
@@ -254,12 +255,27 @@ export function drawStage(c, s) {
   c.restore();
 }
 
-// The box of the player's picture on screen (a pixel of room round it); null while hidden.
+// The box round the player's picture on screen, with room for its glow; null while hidden.
 function playerBox() {
   if (!P || P.hidden) return null;
-  const look = playerLook(P);
-  const h = look.h, w = look.img && look.img.height ? (h * look.img.width) / look.img.height : P.w;
-  return { x: P.x + P.w / 2 - w / 2 - 1 - cam.x, y: P.y + P.h - h - cam.y, w: w + 2, h: h + 3 };
+  const look = playerLook(P), m = 0.8 * look.h;
+  return { x: P.x + P.w / 2 - cam.x - m, y: P.y + P.h - cam.y - look.h - m, w: 2 * m, h: look.h + 2 * m };
+}
+
+// Where the layer shows as an element over the game canvas, the player walks in front of it: drawn again,
+// with the room's front shade, on a small element of its own over the layer's.
+function playerOverLayer(s) {
+  const box = playerBox();
+  if (!box) return;
+  const cx = Math.round(cam.x * SC), cy = Math.round(cam.y * SC);
+  placeFront(box, (g, x0, y0) => {
+    g.setTransform(SC, 0, 0, SC, -cx - x0, -cy - y0);
+    drawPlayer(g, LV, P, playerLook(P), LV.t);
+    g.setTransform(SC, 0, 0, SC, -x0, -y0);
+    g.globalCompositeOperation = 'source-atop';
+    frontShade(g, s);
+    g.globalCompositeOperation = 'source-over';
+  });
 }
 
 // The 3D layer's canvas, clipped at the stage's front edge, over the follow spots and rim glows of where it
@@ -279,7 +295,8 @@ function drawLayer(c, s, L, on, n, p) {
     });
     if (s.layer.software && scene === 'level') {
       const k = clamp(s.T / STAGE_T.open, 0, 1);
-      placeOverlay(s.layer.canvas, r, L.front, playerBox(), s.loops ? 1 : k * k * (3 - 2 * k));
+      placeOverlay(s.layer.canvas, r, L.front, s.loops ? 1 : k * k * (3 - 2 * k));
+      s.overlaid = true;
       return;
     }
     c.save();
@@ -292,10 +309,8 @@ function drawLayer(c, s, L, on, n, p) {
   }
 }
 
-// After the player: the vignette and, while the show opens, the dark.
-export function drawStageFront(c, s) {
-  c.save();
-  c.setTransform(SC, 0, 0, SC, 0, 0);
+// The vignette and, while the show opens, the dark, in screen units.
+function frontShade(c, s) {
   const small = Math.min(VW, VH), large = Math.max(VW, VH);
   const v = c.createRadialGradient(VW / 2, VH / 2, 0.35 * small, VW / 2, VH / 2, 0.75 * large);
   v.addColorStop(0, 'rgba(0,0,0,0)'); v.addColorStop(1, 'rgba(0,0,0,0.45)');
@@ -303,7 +318,15 @@ export function drawStageFront(c, s) {
   const T = s.phase === 'show' ? s.T : 0;
   const k = clamp(T / STAGE_T.open, 0, 1);
   if (k < 1 && s.loops === 0) { c.fillStyle = `rgba(0,0,0,${1 - k * k * (3 - 2 * k)})`; c.fillRect(0, 0, VW, VH); }
+}
+
+// After the player: the front shade, and the player over the layer's element where it is one.
+export function drawStageFront(c, s) {
+  c.save();
+  c.setTransform(SC, 0, 0, SC, 0, 0);
+  frontShade(c, s);
   c.restore();
+  if (s.overlaid) { s.overlaid = false; playerOverLayer(s); }
 }
 
 roomPiece('stage', {
