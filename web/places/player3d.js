@@ -114,26 +114,20 @@ export function makePlayer3D(THREE, scene, charId, o = {}) {
 
 const clamp = (v, a, b) => Math.max(a, Math.min(b, v));
 
+// Swings of the camera round the player, tried in this order when there is no room behind (radians).
+const SWINGS = [0, 0.6, -0.6, 1.2, -1.2, 1.6, -1.6, 2.2, -2.2, Math.PI];
+const ROOMY = 0.75;     // the share of the wanted distance that counts as room enough
+const SWING_BACK = 2;   // radians a second the swing eases back once there is room behind again
+
 // Places the camera cam behind and above the feet (x, y, z) looking the way yaw faces; st keeps its ray
-// caster and whether it has been placed. Options as listed in the README of the places.
+// caster, whether it has been placed and its swing. Where a wall stands right behind the player (a back to
+// the wall), the camera swings round to the side with the most room, so that the first picture, and those
+// after it, show the player and the way ahead rather than the player's back; it swings back behind once
+// there is room there again. Options as listed in the README of the places.
 export function thirdPersonCam(THREE, st, cam, dt, x, y, z, yaw, pitch, o = {}) {
   const dist = o.dist ?? 2.6, head = o.head ?? 1.3, pitch0 = o.pitch0 ?? 0, minDist = o.minDist ?? 0.7;
   const elev = clamp((o.elev ?? 0.3) - (pitch - pitch0), -0.15, 1.0);
   const target = new THREE.Vector3(x, y + head, z);
-  const dir = new THREE.Vector3(Math.sin(yaw) * Math.cos(elev), Math.sin(elev), Math.cos(yaw) * Math.cos(elev));
-  let d = dist, hit = false;
-  if (o.occl && o.occl.length) {
-    st.ray ||= new THREE.Raycaster();
-    st.ray.set(target, dir);
-    st.ray.near = 0;
-    st.ray.far = dist + 0.3;
-    const hits = st.ray.intersectObjects(o.occl, false);
-    if (hits.length) { hit = true; d = Math.max(minDist, Math.min(dist, hits[0].distance - 0.3)); }
-  }
-  const want = target.clone().addScaledVector(dir, d);
-  if (hit && o.riseOnHit) want.y += Math.min(o.riseOnHit, (dist - d) * 0.6);
-  const wantH = Math.hypot(want.x - x, want.z - z);
-  let gotH = wantH;
   const b = o.box;
   const inBox = (p) => {
     if (!b) return;
@@ -142,9 +136,47 @@ export function thirdPersonCam(THREE, st, cam, dt, x, y, z, yaw, pitch, o = {}) 
     p.z = clamp(p.z, b.z0 + m, b.z1 - m);
     if (b.y1 !== undefined) p.y = Math.min(p.y, b.y1 - m);
   };
+  // Where the camera would stand swung by `off` round the player: its spot, the ray's distance, whether a
+  // wall cut it short, and the level distance from the player it keeps (wantH) and gets inside the box (gotH).
+  const probe = (off) => {
+    const a = yaw + off;
+    const dir = new THREE.Vector3(Math.sin(a) * Math.cos(elev), Math.sin(elev), Math.cos(a) * Math.cos(elev));
+    let d = dist, hit = false;
+    if (o.occl && o.occl.length) {
+      st.ray ||= new THREE.Raycaster();
+      st.ray.set(target, dir);
+      st.ray.near = 0;
+      st.ray.far = dist + 0.3;
+      const hits = st.ray.intersectObjects(o.occl, false);
+      if (hits.length) { hit = true; d = Math.max(minDist, Math.min(dist, hits[0].distance - 0.3)); }
+    }
+    const want = target.clone().addScaledVector(dir, d);
+    if (hit && o.riseOnHit) want.y += Math.min(o.riseOnHit, (dist - d) * 0.6);
+    const wantH = Math.hypot(want.x - x, want.z - z);
+    let gotH = wantH;
+    if (b) {
+      inBox(want);
+      gotH = Math.hypot(want.x - x, want.z - z);
+    }
+    return { want, d, hit, wantH, gotH };
+  };
+  const enough = ROOMY * dist * Math.cos(elev);
+  const pick = () => {
+    let best = SWINGS[0], bestRoom = -1;
+    for (const off of SWINGS) {
+      const room = probe(off).gotH;
+      if (room >= enough) return off;
+      if (room > bestRoom + 0.05) { best = off; bestRoom = room; }
+    }
+    return best;
+  };
+  if (!st.placed) st.swing = pick();
+  else if (st.swing) {
+    if (probe(0).gotH >= enough) st.swing -= Math.sign(st.swing) * Math.min(Math.abs(st.swing), SWING_BACK * dt);
+    else if (probe(st.swing).gotH < enough) st.swing = pick();
+  } else if (probe(0).gotH < minDist + 0.3) st.swing = pick();
+  const { want, d, hit, wantH, gotH } = probe(st.swing || 0);
   if (b) {
-    inBox(want);
-    gotH = Math.hypot(want.x - x, want.z - z);
     if (gotH < 0.85 * wantH) want.y = Math.max(want.y, target.y + Math.min(b.rise ?? 1.3, (wantH - gotH) * 0.9));
     if (b.y1 !== undefined) want.y = Math.min(want.y, b.y1 - (b.m ?? 0.18));
   }
