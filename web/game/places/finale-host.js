@@ -1,7 +1,8 @@
 // The finale's host: startFinale(opts) stops the level music, shows the black `finale` scene, loads the
 // film's module once through the places' loader and opens it with the options record (audio, the whole
 // family with their heights, the music callbacks and the end callback). A load failure or an exception goes
-// straight to where the end would lead.
+// straight to where the end would lead. Until the film plays (its module and its pictures can take long on
+// a slow disk) the loading line says so.
 import { SCENES, scene } from '../state.js';
 import { VW, VH, ctx } from '../core/canvas.js';
 import { go } from '../core/scenes.js';
@@ -12,6 +13,7 @@ import { hook } from '../flow/run.js';
 import { famOn } from '../actors/vocab.js';
 import { rosterHeights } from '../actors/chars.js';
 import { stopMusic, stopTrack, playTrack, playingTrack } from '../actors/sound.js';
+import { loadingStart, loadingStep, loadingEnd } from '../core/loading-line.js';
 import { withModule } from './load.js';
 import { MODS } from './table.js';
 
@@ -56,9 +58,19 @@ export function finaleOptions(opts = {}) {
   };
 }
 
+let waiting = null; // from the start until the film plays (or fails)
+
+// The film is still loading: its module is not in, or it has not left its loading phase.
+function filmLoading() {
+  const mod = MODS.finaleMod;
+  if (!mod) return true;
+  try { return !!(mod.status && mod.status().phase === 'loading'); } catch { return false; }
+}
+
 export function startFinale(opts = {}) {
   stopMusic();
   go('finale');
+  waiting = loadingStart();
   const failed = (e) => {
     console.error('finale: could not open; going on without it', e);
     ended(familyDone() || opts.famTotals ? 'totals' : 'fail', opts);
@@ -70,11 +82,14 @@ export function startFinale(opts = {}) {
   }, failed);
 }
 
-// The host scene under the film: black.
+// The host scene under the film: black, and the loading line while the film is on its way.
 const finaleScene = {
   draw() {
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, VW, VH);
+    if (!waiting) return;
+    if (filmLoading()) loadingStep(waiting);
+    else { waiting = null; loadingEnd(); }
   },
 };
 

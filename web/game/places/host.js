@@ -10,6 +10,7 @@ import { scene, LV } from '../state.js';
 import { save } from '../flow/save.js';
 import { CHARS } from '../actors/chars.js';
 import { sfx, stopMusic, startMusic } from '../actors/sound.js';
+import { loadingStart, loadingStep, loadingEnd } from '../core/loading-line.js';
 
 // What the street set piece of each place does around the hand-over: `enter()` just before the host takes
 // over (stop its own sounds, hide its button), `back(result)` when the player comes back (its "coming
@@ -25,6 +26,15 @@ export const PLACE_HOOKS = {
 const BACK_SFX = { classroom: 'door', plane: 'door' };
 
 let visit = 0; // counts hand-overs; a leave callback from an older visit does nothing
+let waiting = null; // the wait for the place's module, until it opens (or fails)
+
+// Called by the host scenes every frame: the loading line while the place's module is on its way.
+export const placeLoadingStep = () => loadingStep(waiting);
+
+function stopWaiting() {
+  waiting = null;
+  loadingEnd();
+}
 
 function callHook(name, which, arg) {
   const fn = PLACE_HOOKS[name] && PLACE_HOOKS[name][which];
@@ -63,6 +73,7 @@ export function enterPlace(name, extra = {}) {
   go(row.scene);
   try { if (globalThis.GHAudio) globalThis.GHAudio.ensure(); } catch { /* the place runs silent */ }
   const id = ++visit;
+  waiting = loadingStart();
   let left = false;
   const onExit = (res) => {
     if (left || id !== visit) return;
@@ -70,12 +81,14 @@ export function enterPlace(name, extra = {}) {
     leavePlace(name, res);
   };
   const failed = (e) => {
+    stopWaiting();
     console.error(`places: the ${name} could not open`, e);
     markPlaceFailed(name);
     onExit();
   };
   withModule(row.slot, row.module, row.version, (mod) => {
     if (id !== visit || scene !== row.scene) return; // left (controller exit) while it was loading
+    stopWaiting();
     try {
       const r = mod[row.open](placeOptions(row, onExit, extra));
       if (r && typeof r.then === 'function') r.then(null, failed);
@@ -91,6 +104,7 @@ export function leavePlace(name, res) {
   const row = PLACES[name];
   if (!row || scene !== row.scene) return false;
   visit++;
+  waiting = null;
   go('level');
   callHook(name, 'back', res);
   if (BACK_SFX[name]) sfx(BACK_SFX[name]);

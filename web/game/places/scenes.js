@@ -1,9 +1,10 @@
 // The host scenes while a place is open: a dark fill (and, for some, a loading caption) seen only until
-// the place's overlay covers the window, and the controller exit for the places that have one.
+// the place's overlay covers the window, the loading line while the place's module takes more than a second
+// to come, and the controller exit for the places that have one.
 import { VW, VH, W, H, ctx } from '../core/canvas.js';
 import { txt } from '../render/drawers.js';
 import { PLACES } from './table.js';
-import { closePlace } from './host.js';
+import { closePlace, placeLoadingStep } from './host.js';
 import { lrExit } from './lr-exit.js';
 
 function placeScene(name, row) {
@@ -13,6 +14,7 @@ function placeScene(name, row) {
   const s = {
     enter() { drawnAt = null; },
     draw() {
+      placeLoadingStep();
       if (drawnAt === `${W}x${H}`) return;
       drawnAt = `${W}x${H}`;
       ctx.fillStyle = row.fill;

@@ -6,6 +6,8 @@ import { LV, P, cam, scene } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
 import { ready, clamp, random } from '../core/util.js';
 import { IMG, realLayer } from '../core/pictures.js';
+import { loadingStart, loadingStep, loadingEnd } from '../core/loading-line.js';
+import { settled, PICTURE_CAP } from './picture-wait.js';
 import { sprite } from '../render/drawers.js';
 import { sfx } from '../actors/sound.js';
 import { bigShow } from '../pickups/big.js';
@@ -127,9 +129,16 @@ export function stageStep(dt, s) {
   const L = stageLayout(VW, VH, 0);
   if (s.phase === 'wait') {
     const pics = [realLayer(BG), ...DANCERS.flatMap((id) => ['idle', 'run', 'jump', 'back'].map((p) => realLayer(`assets/chars/${id}/${p}.webp?v=${globalThis.GH_FACES_VERSION || 1}`)))];
-    const loaded = pics.every((p) => p.complete);
+    const loaded = pics.every(settled);
     const layerOk = !s.layer || s.layer.ready || s.layer.failed || s.layer.dead || s.t >= 3;
-    if ((s.t >= 0.8 && loaded && layerOk) || s.t >= 8) { s.phase = 'show'; s.T = 0; s.prevT = 0; sfx('appear'); }
+    if ((s.t >= 0.8 && loaded && layerOk) || s.t >= PICTURE_CAP) {
+      s.phase = 'show'; s.T = 0; s.prevT = 0; sfx('appear');
+      loadingEnd();
+      s.wait = null;
+    } else {
+      s.wait = s.wait || loadingStart();
+      loadingStep(s.wait, { done: pics.filter(settled).length + (layerOk ? 1 : 0), total: pics.length + 1 });
+    }
   } else {
     const from = s.T;
     s.T += dt;

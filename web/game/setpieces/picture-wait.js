@@ -10,7 +10,8 @@ export const PICTURE_CAP = 8;
 export const settled = (img) => !img || !!img.failed || (!!img.complete && !img.checking);
 
 // Starts loading `paths` and returns the wait: step(dt) → true once it is over; done() tells without
-// counting time; pictures holds the elements in the order of paths.
+// counting time; progress() → {done, total} pictures settled; pictures holds the elements in the order of
+// paths.
 export function pictureWait(paths, load = realLayer) {
   const pictures = paths.map((p) => load(p));
   for (const img of pictures) {
@@ -20,6 +21,7 @@ export function pictureWait(paths, load = realLayer) {
   const wait = {
     pictures,
     done: () => t >= PICTURE_CAP || pictures.every(settled),
+    progress: () => ({ done: pictures.filter(settled).length, total: pictures.length }),
     step(dt) { t += dt; return wait.done(); },
   };
   return wait;

@@ -12,6 +12,7 @@ import { pauseCheck, effects } from '../world/step.js';
 import { levelLayers } from '../render/frame.js';
 import { ROOM_PIECES, STREET_PIECES } from './registry.js';
 import { pictureWait } from './picture-wait.js';
+import { loadingStart, loadingStep } from '../core/loading-line.js';
 import { buttonsTaken, releaseButtons } from './buttons.js';
 import { endPrompts, drawPromptArrows, hidePrompts } from './prompts.js';
 import { musicCheck } from './room-music.js';
@@ -40,8 +41,15 @@ export function pieceState(L = LV) {
   return L[piece.field];
 }
 
-// Whether the room's show may run this step: not before its pictures settled or their cap ran out.
-const showReady = (piece, s, dt) => !piece.waitPictures || !s.wait || s.wait.step(dt);
+// Whether the room's show may run this step: not before its pictures settled or their cap ran out (the
+// loading line says so meanwhile).
+function showReady(piece, s, dt) {
+  if (!piece.waitPictures || !s.wait) return true;
+  if (s.wait.step(dt)) return true;
+  s.wait.token = s.wait.token || loadingStart();
+  loadingStep(s.wait.token, s.wait.progress());
+  return false;
+}
 
 // A street set piece driving the step alone still lets effects and bumped tiles age. The player it holds
 // still gets a moment's safety when given back.

@@ -1,16 +1,18 @@
 // The finale's pictures: loads the city, House, gate, night, Menorah, wisp and cloud pictures and every
-// member's front and back picture in parallel (a failed one is left out), warms the members' pictures once,
-// and makes the light sprites, the ray star and the flag of Israel.
+// member's front and back picture in parallel (a failed one, or one still not in after PICTURE_WAIT_MS, is
+// left out), warms the members' pictures once, and makes the light sprites, the ray star and the flag of Israel.
 
 const REAL = 'assets/real/';
+export const PICTURE_WAIT_MS = 8000; // as long as the game's rooms wait for theirs
 const NAMES = ['hills.jpg', 'jlm.jpg', 'jlm_b.jpg', 'jlm_c.jpg', 'house.webp', 'temple2.jpg', 'gate.jpg', 'menbg2.jpg',
   'menorah7.webp', 'wisp.webp', 'cloud.webp', 'cloud2.webp'];
 
 function loadImage(url) {
   return new Promise((resolve) => {
     const img = new Image();
-    img.onload = () => resolve(img.width ? img : null);
-    img.onerror = () => { console.warn('finale: picture missing', url); resolve(null); };
+    const late = setTimeout(() => { console.warn('finale: picture too slow, left out', url); resolve(null); }, PICTURE_WAIT_MS);
+    img.onload = () => { clearTimeout(late); resolve(img.width ? img : null); };
+    img.onerror = () => { clearTimeout(late); console.warn('finale: picture missing', url); resolve(null); };
     img.src = url;
   });
 }
