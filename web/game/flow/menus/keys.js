@@ -51,14 +51,18 @@ export const keysScene = {
     txt('קלאווישן · Keys', VW / 2, 12, 11, '#ffe27a', 'center');
     const rows = keyRows(), w = menuWidth(330), x = VW / 2 - w / 2, top = 22;
     const backH = 16, rh = Math.min(20, (VH - top - backH - 6) / rows.length);
-    const kw = Math.round(0.3 * w), tx = x + kw + 4, tw = w - kw - 12;
+    const kw = Math.round(0.3 * w), tx = x + kw + 4, tw = w - kw - 12, h = rh - 2;
+    // one size per column, the largest at which every row's text fits
+    const size = (texts, max, room, weight) => Math.min(...texts.map((t) => fitSize(t, max, room, weight)));
+    const keys = rows.map((r) => r.keys.join('  '));
+    const kz = size(keys, Math.min(8, 0.45 * h), kw - 8), yz = size(rows.map((r) => r.yi), Math.min(7, 0.36 * h), tw);
+    const ez = size(rows.map((r) => r.en), Math.min(6.5, 0.33 * h), tw, 500);
     rows.forEach((r, i) => {
-      const y = top + i * rh, h = rh - 2;
+      const y = top + i * rh;
       box(x, y, w, h, 5, 'rgba(16,22,70,.85)', 'rgba(255,215,106,.45)');
-      const keys = r.keys.join('  ');
-      txt(keys, x + 6, y + h / 2, fitSize(keys, Math.min(8, 0.45 * h), kw - 8), '#ffe27a', 'left', { outline: false });
-      txt(r.yi, x + w - 6, y + 0.3 * h, fitSize(r.yi, Math.min(7, 0.36 * h), tw), '#fff', 'right', { outline: false });
-      txt(r.en, tx, y + 0.72 * h, fitSize(r.en, Math.min(6.5, 0.33 * h), tw, 500), '#bfe3ff', 'left', { outline: false, weight: 500 });
+      txt(keys[i], x + 6, y + h / 2, kz, '#ffe27a', 'left', { outline: false });
+      txt(r.yi, x + w - 6, y + 0.3 * h, yz, '#fff', 'right', { outline: false });
+      txt(r.en, tx, y + 0.72 * h, ez, '#bfe3ff', 'left', { outline: false, weight: 500 });
     });
     const bw = Math.min(120, w);
     menuList([{ yi: 'צוריק', en: 'Back', fn: back }], VW / 2 - bw / 2, top + rows.length * rh + 3, bw, backH + 4, { back });
