@@ -112,14 +112,19 @@ export function leavePlace(name, res) {
   return true;
 }
 
-// The controller exit's close: the module's own close entry when it has one, else the leave callback.
+// Leaves place `name` as the player does, through the module's own close entry (which tears the place
+// down, its frame loop included, and calls back), else (no close, or still loading) the leave callback.
+// The controller exit and the debug handle use it. Returns whether the place was open.
 export function closePlace(name) {
   const row = PLACES[name];
+  if (!row || scene !== row.scene) return false;
   const mod = MODS[row.slot];
   const close = row.close && mod && mod[row.close];
-  if (typeof close !== 'function') { leavePlace(name); return; }
-  try { close(); } catch (e) { console.error(e); }
+  if (typeof close === 'function') {
+    try { close(); } catch (e) { console.error(e); }
+  }
   leavePlace(name); // when the close did not call back (it does nothing if it did)
+  return true;
 }
 
 export const enterClassroom = () => enterPlace('classroom');

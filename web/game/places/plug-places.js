@@ -16,10 +16,11 @@ export function plugPlaces() {
   beforeSwitch.push(lrHide);
   plugStageLayer();
   Object.assign(GH, {
-    enterClassroom: host.enterClassroom, leaveClassroom: host.leaveClassroom,
-    enterRoof: host.enterRoof, leaveRoof: host.leaveRoof,
-    enterPool: host.enterPool, leavePool: host.leavePool,
-    enterPlane: host.enterPlane, leavePlane: host.leavePlane,
+    // The leave entries go out through the place's own close, as the player does.
+    enterClassroom: host.enterClassroom, leaveClassroom: () => host.closePlace('classroom'),
+    enterRoof: host.enterRoof, leaveRoof: () => host.closePlace('roof'),
+    enterPool: host.enterPool, leavePool: () => host.closePlace('pool'),
+    enterPlane: host.enterPlane, leavePlane: () => host.closePlace('plane'),
     failedPlaces: () => [...FAILED_PLACES],
     importer, // the module loader: a replay's stepped clock waits for its loads
   });

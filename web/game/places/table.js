@@ -4,13 +4,14 @@
 
 export const SUKKA_V = 57;
 export const POOL_V = 24;
-export const YESHIVA_V = 21;
+export const YESHIVA_V = 22;
 export const PLANE_V = 60;
 export const FINALE_V = 44;
 export const STAGE3D_V = 3;
 
-// name → row. `close` is the module's own close entry the controller exit uses (none: the host's leave
-// callback instead); `lr` says whether the host watches the controller exit; `big` is the place's big coin.
+// name → row. `close` is the module's own close entry (at once, no walk-out), which the controller exit and
+// the debug handle's leave entries use; `lr` says whether the host watches the controller exit; `big` is
+// the place's big coin.
 export const PLACES = {
   roof: {
     scene: 'roof', module: 'js/sukka/roof.js', open: 'openRoof', close: 'close', version: SUKKA_V,
@@ -21,7 +22,7 @@ export const PLACES = {
     slot: 'poolMod', big: 'pool', lr: true, fill: '#0b1a24',
   },
   classroom: {
-    scene: 'classroom', module: 'js/yeshiva/class.js', open: 'openClass', close: null, version: YESHIVA_V,
+    scene: 'classroom', module: 'js/yeshiva/class.js', open: 'openClass', close: 'closeClass', version: YESHIVA_V,
     slot: 'yeshivaMod', big: 'classroom', lr: false, fill: '#120c06',
     caption: [['ישיבה...', 12, '#ffe27a', 700], ['Loading the classroom', 8, '#fff', 500]],
   },

@@ -1,7 +1,7 @@
 // The school classroom, walked in first person: the player comes in through the side door, the teacher
 // gives his lesson at the lectern, the boys sit round the U of tables, the big gold coin hangs beside him,
 // and the way out is the same door (button, Esc, the controller's B or Back, or walking into it).
-// Entries: openClass(opts) with the host's options record, isOpen().
+// Entries: openClass(opts) with the host's options record, closeClass() (at once, no walk-out), isOpen().
 import * as THREE from './three.module.js';
 import { makePlayer3D } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
@@ -209,6 +209,11 @@ function step(st, dt) {
   if (st.frames < 4 || st.frames % 30 === 0 || st.doorAngle !== st.doorDrawn) st.renderer.shadowMap.needsUpdate = true;
   st.doorDrawn = st.doorAngle;
   st.renderer.render(st.scene, cam);
+}
+
+// Leaves at once (no walk-out) and hands back to the host: the debug handle's way out.
+export function closeClass() {
+  if (inst) close(inst);
 }
 
 // Tears everything down and hands back to the host, once.
