@@ -63,7 +63,8 @@ export function fireFortress() {
   const gx = FORTRESS.gate[0] * w, gy = FORTRESS.gate[1] * h, sill = 0.72 * h, gw = 120;
   glow(ctx, gx, gy - 120, 520, '#ff5a1a', 0.45);
   const stone = { fill: '#2a1414', shadow: '#150808', highlight: '#4a2420', depth: 8, width: 4, outline: INK };
-  const towers = [[gx - 430, 250, 110], [gx - 250, 150, 120], [gx + 250, 150, 120], [gx + 430, 250, 110], [gx - 80, 60, 160]];
+  // [x, top, width]: the middle tower highest, its roof's tip and flames still inside the picture
+  const towers = [[gx - 430, 300, 104], [gx - 250, 230, 116], [gx + 250, 230, 116], [gx + 430, 300, 104], [gx - 80, 180, 136]];
   for (const [x, top, tw] of towers) {
     shape(ctx, rect(x - tw / 2, top, tw, sill - top), stone);
     shape(ctx, poly([[x - tw / 2 - 14, top], [x, top - tw * 1.1], [x + tw / 2 + 14, top]]), { ...stone, fill: '#3a1414' });
@@ -81,11 +82,12 @@ export function fireFortress() {
   glow(ctx, gx, gy, 90, '#fff0b0', 0.8);
   // flames on the battlements and the tower roofs, and along the foot of the walls, never over the gate
   for (let x = gx - 340; x <= gx + 340; x += 56) if (Math.abs(x - gx) > 60) tongue(ctx, x + r.range(-10, 10), 290, r.range(60, 90), r.range(70, 150), r, { outline: true });
-  for (const [x, top, tw] of towers) tongue(ctx, x, top - tw * 0.6, tw * 0.7, r.range(90, 150), r, { outline: true });
+  for (const [x, top, tw] of towers) tongue(ctx, x, top - tw * 0.6, tw * 0.7, r.range(60, 84), r, { outline: true });
   for (let x = gx - 400; x <= gx + 400; x += 64) if (Math.abs(x - gx) > 110) tongue(ctx, x + r.range(-12, 12), sill + 4, r.range(70, 100), r.range(80, 170), r, { outline: true });
   // below the sill: rock and flame fading out
   shape(ctx, poly([[gx - 520, sill], [gx + 520, sill], [gx + 420, h * 0.86], [gx - 420, h * 0.86]]), { ...stone, fill: '#1e0e0e' });
   for (let i = 0; i < 16; i++) tongue(ctx, r.range(gx - 420, gx + 420), h * 0.9, r.range(60, 100), r.range(40, 90), r);
+  kit.keepInside(canvas, { threshold: 40, open: ['bottom'] }); // towers, tips and flames all inside; only its fiery glow fades out at the edges
   return canvas;
 }
 

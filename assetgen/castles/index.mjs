@@ -21,10 +21,15 @@ function tower(ctx, x, baseY, w, h, s) {
   windowPane(ctx, x + w / 2 - 6, baseY - h + 20, 12, 18, { width: 2 });
 }
 
-// Drawn in a 160 × 160 box: the gate's door is centred on x 80 at the bottom.
+// Drawn in a 160 × 160 box: the gate's door is centred on x 80 at the bottom. The sky castle's clouds
+// spread wider and run on below the gate's foot, where they are cut off level with it.
 function castle(s) {
-  return kit.cutout(160, 176, 3, (ctx) => {
-    ctx.translate(0, 16);
+  const side = s.clouds ? 20 : 0, foot = 168;
+  return kit.cutout(160 + 2 * side, 186, 3, (ctx) => {
+    ctx.translate(side, 26); // room above for the middle tower's flag
+    ctx.beginPath();
+    ctx.rect(-side - 8, -40, 176 + 2 * side, foot + 40);
+    ctx.clip();
     if (s.clouds) cloud(ctx, 80, 150, 180, { seed: 'castle-cloud-back', width: 2.5 });
     tower(ctx, 10, 160, 34, 110, s);
     tower(ctx, 116, 160, 34, 110, s);
@@ -40,7 +45,7 @@ function castle(s) {
     kit.strokePath(ctx, poly([[80, 116], [87, 104], [73, 104]]), C.gold, 2);
     if (s.snow) shape(ctx, rect(34, 66, 92, 6, 3), { fill: C.snow, shadow: C.snowShade, depth: 2, width: 2 });
     if (s.clouds) { cloud(ctx, 30, 166, 80, { seed: 'castle-cloud-l', width: 2.5 }); cloud(ctx, 134, 168, 70, { seed: 'castle-cloud-r', width: 2.5 }); }
-  });
+  }, { open: s.clouds ? ['bottom'] : [] });
 }
 
 export function castleHall() {

@@ -10,7 +10,13 @@ export const DIPS = [
 ];
 
 const solid = (fill, opts = {}) => ({ fill, shadow: shade(fill, 0.25), highlight: light(fill, 0.3), depth: 3, width: 3, ...opts });
-const piece = (w, h, draw) => { const { canvas, ctx } = makeCanvas(w, h); draw(ctx); return cropTight(canvas, 8).canvas; };
+// Drawn in a w × h box with room all round, so a stem or an outline past the box is not cut off.
+const piece = (w, h, draw) => {
+  const { canvas, ctx } = makeCanvas(w + 16, h + 16);
+  ctx.translate(8, 8);
+  draw(ctx);
+  return cropTight(canvas, 8).canvas;
+};
 
 export const INGREDIENTS = {
   tomato: () => piece(48, 48, (c) => {

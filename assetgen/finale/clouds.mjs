@@ -9,7 +9,7 @@ export function platform(seed) {
   const r = seeded(seed);
   const puffs = [];
   for (let i = 0; i < 26; i++) {
-    const x = 90 + (W - 180) * (i / 25) + r.range(-20, 20), edge = Math.sin(Math.PI * i / 25);
+    const x = 130 + (W - 260) * (i / 25) + r.range(-20, 20), edge = Math.sin(Math.PI * i / 25);
     puffs.push([x, H * (0.5 - 0.12 * edge) + r.range(-10, 10), 60 + 70 * edge + r.range(0, 30)]);
   }
   for (let i = 0; i < 18; i++) puffs.push([r.range(160, W - 160), r.range(H * 0.55, H * 0.72), r.range(70, 120)]);

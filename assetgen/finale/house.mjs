@@ -1,13 +1,15 @@
 // The House (the Bais Hamikdash): a broad building of white stone and gold on its stepped base, the tall
 // porch in the middle with its great dark gateway, the side chambers lower at either hand, gold bands,
 // a golden vine over the gate and golden spikes along the roofs. Drawn with its foot's middle at (cx, footY)
-// and `w` wide; it stands w / 2 tall.
+// and `w` wide; from its foot to the tips of the porch's spikes it stands w × HOUSE_ASPECT tall.
 import * as kit from '../kit/index.mjs';
 
 const { PALETTE: C, rect, poly, shape, shade } = kit;
 const STONE = '#f1e8d4', STONE_SHADE = '#cdbd9c', GOLD = C.gold;
 
 export const HOUSE_ASPECT = 0.546; // its whole height (steps to the spikes' tips) / its width
+// Heights as shares of the body height H: the four steps, the porch over them and the porch's spikes.
+const STEP = 0.028, PORCH = 0.93, SPIKE = 0.05, TALL = 4 * STEP + PORCH + SPIKE;
 
 function spikes(ctx, x0, x1, y, h, ow) {
   for (let x = x0; x <= x1; x += h * 0.9) kit.inkLine(ctx, [[x, y], [x, y - h]], C.goldLight, ow * 0.9, C.ink, ow * 0.4);
@@ -35,13 +37,13 @@ function stones(ctx, x, y, w, h, rows, ow) {
 
 export function drawHouse(ctx, cx, footY, w, { lit = 0.6 } = {}) {
   const ow = Math.max(1.2, w / 260); // outline width
-  const H = w * HOUSE_ASPECT, x0 = cx - w / 2;
+  const H = (w * HOUSE_ASPECT) / TALL, x0 = cx - w / 2;
   // the stepped base
   for (let i = 0; i < 4; i++) {
-    const sw = w * (1 - i * 0.03), sh = H * 0.028;
+    const sw = w * (1 - i * 0.03), sh = H * STEP;
     shape(ctx, rect(cx - sw / 2, footY - (i + 1) * sh, sw, sh), { fill: STONE, shadow: STONE_SHADE, depth: ow, width: ow * 0.7 });
   }
-  const base = footY - 4 * H * 0.028;
+  const base = footY - 4 * H * STEP;
   // the side chambers
   for (const side of [-1, 1]) {
     const ww = w * 0.2, xx = side < 0 ? x0 + w * 0.03 : cx + w * 0.27, hh = H * 0.42;
@@ -58,15 +60,15 @@ export function drawHouse(ctx, cx, footY, w, { lit = 0.6 } = {}) {
   bands(ctx, cx - hallW / 2, base - hallH, hallW, hallH, ow);
   spikes(ctx, cx - hallW / 2 + ow * 2, cx + hallW / 2 - ow * 2, base - hallH, H * 0.04, ow);
   // the tall porch with its gateway
-  const porchW = w * 0.34, porchH = H * 0.93;
+  const porchW = w * 0.34, porchH = H * PORCH;
   shape(ctx, rect(cx - porchW / 2, base - porchH, porchW, porchH), { fill: STONE, shadow: STONE_SHADE, highlight: true, depth: ow * 2.5, width: ow * 1.1 });
   stones(ctx, cx - porchW / 2, base - porchH, porchW, porchH, 16, ow);
   shape(ctx, rect(cx - porchW / 2, base - porchH, porchW, porchH * 0.05), { fill: GOLD, shadow: C.goldDeep, depth: ow, width: ow * 0.7 });
-  spikes(ctx, cx - porchW / 2 + ow * 2, cx + porchW / 2 - ow * 2, base - porchH, H * 0.05, ow);
+  spikes(ctx, cx - porchW / 2 + ow * 2, cx + porchW / 2 - ow * 2, base - porchH, H * SPIKE, ow);
   const gw = porchW * 0.36, gh = porchH * 0.52;
   shape(ctx, rect(cx - gw / 2 - ow * 3, base - gh - ow * 3, gw + ow * 6, gh + ow * 3), { fill: GOLD, shadow: C.goldDeep, highlight: true, depth: ow * 1.5, width: ow });
   shape(ctx, rect(cx - gw / 2, base - gh, gw, gh), { fill: '#2a1a10', shadow: '#1a0f08', depth: ow * 2, width: ow });
-  kit.glow(ctx, cx, base - gh * 0.4, gw * 0.6, '#ffc060', 0.35 * lit);
+  kit.glow(ctx, cx, base - gh * 0.4, gw * 0.6, '#ffc060', 0.35 * lit, 'source-atop');
   // the golden vine over the gate
   const vy = base - gh - porchH * 0.08;
   const vine = kit.newPath();
@@ -75,6 +77,6 @@ export function drawHouse(ctx, cx, footY, w, { lit = 0.6 } = {}) {
   kit.strokePath(ctx, vine, C.ink, ow * 2.2);
   kit.strokePath(ctx, vine, C.goldLight, ow * 1.2);
   for (let i = 0; i < 8; i++) shape(ctx, kit.ellipse(cx - porchW * 0.35 + i * porchW * 0.1, vy + H * 0.012, H * 0.011), { fill: C.goldDeep, shadow: false, width: ow * 0.5 });
-  // warm evening light on the gold
-  kit.glow(ctx, cx, base - porchH, w * 0.25, '#fff0b0', 0.35 * lit);
+  // warm evening light on the gold (on the House only, never a haze in the air round it)
+  kit.glow(ctx, cx, base - porchH, w * 0.25, '#fff0b0', 0.35 * lit, 'source-atop');
 }

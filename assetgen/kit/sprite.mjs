@@ -8,7 +8,8 @@ export function cutout(width, height, scale, draw, options) {
 }
 
 // As cutout, also returning at(x, y): where a design-unit point lands in the cropped picture's pixels.
-export function cutoutMapped(width, height, scale, draw, { threshold = 8 } = {}) {
+// `open` names the sides where the drawing is meant to run on past the design box (see keepInside).
+export function cutoutMapped(width, height, scale, draw, { threshold = 8, open = [] } = {}) {
   const margin = 8;
   const { canvas, ctx } = makeCanvas((width + margin * 2) * scale, (height + margin * 2) * scale);
   ctx.scale(scale, scale);
@@ -16,7 +17,7 @@ export function cutoutMapped(width, height, scale, draw, { threshold = 8 } = {})
   draw(ctx);
   // Faint anti-aliasing dust below the threshold is cleared so the crop is decided by real pixels.
   clearFaint(canvas, threshold);
-  const { canvas: cropped, offsetX, offsetY } = cropTight(canvas);
+  const { canvas: cropped, offsetX, offsetY } = cropTight(canvas, 0, { open });
   const at = (x, y) => [(x + margin) * scale - offsetX, (y + margin) * scale - offsetY];
   return { canvas: cropped, at };
 }

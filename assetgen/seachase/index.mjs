@@ -48,7 +48,7 @@ function shutMouth(ctx) {
 
 function openMouth(ctx) {
   // the jaws part around the mouth's point: a deep throat ringed with pink lips and rows of blunt teeth
-  const throat = poly([[mx + 30, my - 92], [mx - 120, my - 30], [mx - 120, my + 40], [mx + 30, my + 110], [mx + 56, my + 8]], 0.8);
+  const throat = poly([[mx + 22, my - 92], [mx - 120, my - 30], [mx - 120, my + 40], [mx + 22, my + 110], [mx + 36, my + 8]], 0.8);
   shape(ctx, throat, { fill: '#6a1b2a', shadow: '#3a0c18', depth: 10, width: 5 });
   ctx.save();
   ctx.clip(throat);
@@ -57,7 +57,7 @@ function openMouth(ctx) {
   shape(ctx, ellipse(mx - 36, my + 70, 46, 20), { fill: '#d8566e', shadow: '#a83a50', depth: 3, width: 2.5 }); // tongue
   for (let i = 0; i < 5; i++) {
     const t = i / 4;
-    const top = [mx + 24 - t * 130, my - 88 + t * 62], bot = [mx + 24 - t * 130, my + 104 - t * 70];
+    const top = [mx + 16 - t * 124, my - 88 + t * 62], bot = [mx + 16 - t * 124, my + 104 - t * 70];
     shape(ctx, poly([[top[0] - 9, top[1]], [top[0] + 9, top[1] + 4], [top[0], top[1] + 22]]), { fill: C.white, shadow: '#dcd6cc', depth: 1.5, width: 2.5 });
     shape(ctx, poly([[bot[0] - 9, bot[1]], [bot[0] + 9, bot[1] - 4], [bot[0], bot[1] - 22]]), { fill: C.white, shadow: '#dcd6cc', depth: 1.5, width: 2.5 });
   }
@@ -71,6 +71,7 @@ export function fish(open) {
   body(ctx);
   if (open) openMouth(ctx); else shutMouth(ctx);
   eye(ctx, open);
+  kit.keepInside(canvas); // tail, fins and lips inside the frame
   return canvas;
 }
 

@@ -25,7 +25,7 @@ export const POSE = {
   clap: { lean: 0, head: -6, near: { thigh: 3, knee: 2, arm: 70, elbow: 70 }, far: { thigh: -4, knee: 1, arm: 64, elbow: 80 } },
   play1: { lean: 4, head: 6, near: { thigh: 3, knee: 2, arm: 40, elbow: 56 }, far: { thigh: -4, knee: 1, arm: 32, elbow: 62 } },
   play2: { lean: 6, head: -4, near: { thigh: 3, knee: 2, arm: 32, elbow: 64 }, far: { thigh: -4, knee: 1, arm: 40, elbow: 52 } },
-  cheer: { lean: -4, head: -10, near: { thigh: 3, knee: 2, arm: 160, elbow: 10 }, far: { thigh: -4, knee: 1, arm: 150, elbow: 20 } },
+  cheer: { lean: -4, head: -10, near: { thigh: 3, knee: 2, arm: 120, elbow: 40 }, far: { thigh: -4, knee: 1, arm: 112, elbow: 48 } },
 };
 
 // Draws a posed person (height px crown to soles when standing) onto `back` drawn first (a throne, a

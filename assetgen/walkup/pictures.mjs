@@ -1,6 +1,6 @@
 // The walk-up rooms' cut-outs and the points the rooms read from them. Every function returns
 // { canvas, points }; points are fractions of the picture (see index.mjs for how the rooms use them).
-import { makeCanvas, cropTight } from '../kit/index.mjs';
+import { makeCanvas, cropTight, keepInside } from '../kit/index.mjs';
 import { posed } from './people.mjs';
 import * as props from './props.mjs';
 
@@ -88,6 +88,7 @@ export function singerPicture(pose) {
     back: (ctx) => props.microphone(ctx, mic[0] + 30, feetY, mic[0], mic[1]),
     front: (ctx) => props.keyboard(ctx, x + 10, x + 170, keysY, feetY),
   });
+  keepInside(out.canvas, { threshold: 8, open: ['bottom'] }); // raised hands inside the shared frame
   return { canvas: out.canvas, points: { micX: r4(mic[0] / W - 0.5), micY: r4(1 - mic[1] / H) } };
 }
 

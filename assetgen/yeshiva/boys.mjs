@@ -91,7 +91,7 @@ function topPart(canvas, share) {
   const h = Math.round(canvas.height * share);
   const { canvas: out, ctx } = makeCanvas(canvas.width, h);
   ctx.drawImage(canvas, 0, 0);
-  return cropTight(out, 8).canvas;
+  return cropTight(out, 8, { open: ['top', 'left', 'right', 'bottom'] }).canvas; // a cut of a whole cut-out
 }
 
 // The sleeper: the upper body bent forward onto the table, the head resting on his folded arm.
