@@ -89,7 +89,7 @@ test('the room draws the 3D layer where it says, with both cards on it; a layer 
     };
   }));
   assert.equal(seen.dead, false);
-  assert.ok(Math.abs(seen.k - Math.min(1.5, seen.perUnit)) < 0.01, `${seen.k} pixels per screen unit`);
+  assert.ok(Math.abs(seen.k - Math.max(1.5, seen.perUnit)) < 0.01, `${seen.k} pixels per screen unit: the game canvas's own`);
   assert.ok(seen.share < 0.7, `the canvas holds only the dancers' window (${seen.share} of the screen)`);
   for (const [i, n] of seen.inBox.entries()) assert.ok(n > 100, `dancer ${i}: ${n} card pixels in her box`);
   assert.ok(seen.scr[0].x < seen.scr[1].x, 'the first dancer on the left');
@@ -138,7 +138,7 @@ test('a layer module that answers 500 leaves the 2D dancers, and the show runs o
   assert.equal(seen.drawn.layer, 0);
   assert.ok(seen.drawn.dancers2D > 0, 'the 2D dancers dance');
   assert.equal(errors.length, 2, errors.join('\n'));
-  assert.ok(errors.some((e) => /^500 .*js\/stage3d\.js\?v=3$/.test(e)), errors.join('\n'));
+  assert.ok(errors.some((e) => /^500 .*js\/stage3d\.js\?v=4$/.test(e)), errors.join('\n'));
   assert.ok(errors.some((e) => /stage3d: the dance layer could not be made/.test(e)), errors.join('\n'));
   await context.close();
 });

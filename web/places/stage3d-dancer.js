@@ -46,12 +46,14 @@ export function floorShadowMatrix(m, L) {
 // Dancer with picture URLs url(name); returns her meshes (added to scene) and place(...) for each frame.
 export function makeDancer(THREE, scene, geo, url, onDone) {
   const pics = loadPictures(THREE, url, onDone);
-  const basic = (o) => new THREE.MeshBasicMaterial({ map: pics.idle.tex, side: THREE.DoubleSide, alphaTest: 0.5, ...o });
+  // Every part blends the picture's own soft edge (no stair steps); the card still writes depth there, so
+  // her rim light behind shows only outside her dark outline.
+  const basic = (o) => new THREE.MeshBasicMaterial({ map: pics.idle.tex, side: THREE.DoubleSide, transparent: true, alphaTest: 0.02, ...o });
   const mats = {
     card: basic({}),
-    rim: basic({ transparent: true, depthWrite: false, ...addLight(THREE) }),
-    shadow: basic({ color: 0x000000, transparent: true, depthWrite: false }),
-    refl: basic({ transparent: true, depthWrite: false }),
+    rim: basic({ depthWrite: false, ...addLight(THREE) }),
+    shadow: basic({ color: 0x000000, depthWrite: false }),
+    refl: basic({ depthWrite: false }),
   };
   const mesh = (mat, order, free) => {
     const m = new THREE.Mesh(geo, mat);

@@ -4,9 +4,10 @@
 // and draws this layer's see-through canvas over them each frame, where `render` says. Anything that goes
 // wrong marks the layer dead, and the room's 2D dancers take over for good.
 //
-// Built to be cheap on a software renderer: at most 1.5 pixels per screen unit, pixel ratio 1, unlit
-// materials with the light painted in, shadows and reflections made from the cards' own transforms, no
-// shadow map and no second render pass. The canvas covers only the window of the screen that holds what
+// Built to be cheap on a software renderer: pixel ratio 1, unlit materials with the light painted in,
+// shadows and reflections made from the cards' own transforms, no shadow map and no second render pass. It
+// draws at the game canvas's own resolution (at least 1.5 pixels per screen unit), so the dancers are as
+// sharp as the room around them. The canvas covers only the window of the screen that holds what
 // the layer draws (the room copies it onto its own canvas every frame, at a cost that grows with the
 // canvas's pixels), so `render` says where that window goes.
 import { stagePose } from './stage3d-routine.js';
@@ -17,7 +18,7 @@ import { isSoftwareGL } from './room3d.js';
 export const DANCER_IDS = ['luzzidrennic', 'wenla'];
 const TALL = 1.55;                 // the first dancer's height in metres; the camera is fitted to her
 const FOV = 28;
-const MAX_PX_PER_UNIT = 1.5;
+const MIN_PX_PER_UNIT = 1.5;
 const TRAIL_DT_MAX = 0.1;
 const MARGIN = 8;                  // pixels round the drawn window: the points' size, the rim's glow
 const GRAIN = 32;                  // the canvas grows and shrinks in steps of this many pixels
@@ -51,9 +52,10 @@ export function makeStage3D(THREE, o = {}) {
     return { x: ox + ((probe.x + 1) / 2) * a.VW, y: oy + ((1 - probe.y) / 2) * a.VH };
   };
 
-  // The whole screen's picture size in pixels, at most 1.5 pixels per screen unit.
+  // The whole screen's picture size in pixels: the game canvas's own, or 1.5 pixels per screen unit when
+  // that is sharper.
   function fullSize(a) {
-    const k = Math.min(1, MAX_PX_PER_UNIT / Math.max(1, a.W / a.VW));
+    const k = Math.max(1, MIN_PX_PER_UNIT / (a.W / a.VW));
     return { w: Math.max(64, Math.round(a.W * k)), h: Math.max(64, Math.round(a.H * k)) };
   }
 

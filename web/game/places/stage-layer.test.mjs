@@ -31,7 +31,7 @@ test('the layer is made once both modules are in, serves every visit, and a dead
   const layer = host.stageLayer();
   assert.equal(layer.ready || layer.failed || layer.dead, false, 'loading: neither ready nor failed');
   await tick();
-  assert.deepEqual(imports, ['js/yeshiva/three.module.js', 'js/stage3d.js?v=3']);
+  assert.deepEqual(imports, ['js/yeshiva/three.module.js', 'js/stage3d.js?v=4']);
   assert.deepEqual(made, [['three', 'http://localhost/assets/chars/']]);
   assert.equal(layer.ready, false);
   inner.ready = true;

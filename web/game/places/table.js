@@ -7,7 +7,7 @@ export const POOL_V = 24;
 export const YESHIVA_V = 22;
 export const PLANE_V = 60;
 export const FINALE_V = 44;
-export const STAGE3D_V = 3;
+export const STAGE3D_V = 4;
 
 // name → row. `close` is the module's own close entry (at once, no walk-out), which the controller exit and
 // the debug handle's leave entries use; `lr` says whether the host watches the controller exit; `big` is
