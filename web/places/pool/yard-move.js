@@ -14,7 +14,7 @@ const STROKE_Y = FLOAT_Y - 4;
 const CLIMB_NEAR = 16; // how near the floating line a swimmer by either end climbs out
 
 // The stone the player can stand on: the steps, then the waterfall wall.
-export const BLOCKS = [...YARD.steps, YARD.fall];
+const BLOCKS = [...YARD.steps, YARD.fall];
 
 // The standing surface at x: the highest block there, none over the water, else the deck.
 export function standAt(x) {
