@@ -1,211 +1,190 @@
-// Paints one satellite-like map tile (256 × 256, Web Mercator z/x/y): sea, land shaped by the Natural Earth
-// coastlines, land colours by climate, and the drawn places (the family's street, Jerusalem's old city and
-// the Temple Mount). Every colour is a function of the place on the earth, so a child tile agrees with its
-// parent's quarter; deep sea is darkened at zoom 7 and above by the factors the flight's shader undoes.
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import { createCanvas, Path2D } from '@napi-rs/canvas';
-import { feature } from 'topojson-client';
-import { geoMercator, geoPath } from 'd3-geo';
+// Paints one map tile (256 × 256, Web Mercator z/x/y) as the earth seen from above on a winter evening:
+// sea and lakes with their shallows, land by region (woods, fields, desert, snow), hills shaded from the
+// relief, towns, rivers, roads and the drawn places. Every colour is a function of the place and the pixel's
+// size on the ground, where what is finer than a pixel shows as its mean: a child tile is its parent's
+// quarter in more detail. Deep sea is darkened at zoom 7 and above by what the flight's shader brightens.
+import { createCanvas } from '@napi-rs/canvas';
 import { unproject, seaLift } from '../../web/places/finale/flypath.js';
-import { drawStreet, drawOldCity, nearHome, nearJerusalem } from './places.mjs';
+import { SIZE, tileGrid, addOctaves, noiseAt } from './noise.mjs';
+import { loadShapes, tilePath, coastField } from './shapes.mjs';
+import { baseHeight, rangesNear, heights, hillshade } from './relief.mjs';
+import { region, snowCover, fields, smooth, SNOW, SNOW_WOOD, MARL } from './cover.mjs';
+import { townAt, town, parkAt, parksNear, OLD_STYLE } from './towns.mjs';
+import { nearOldCity, oldCityAt, mountGround } from './jerusalem.mjs';
+import { drawOverlays } from './places.mjs';
 
-const SIZE = 256, GRID = 16; // coarse colours on a 17 × 17 grid, fine noise per pixel
-const SEA = [14, 44, 92]; // deep open sea as zoom 6 shows it (red low, blue above red, green low)
+const M_PER_UNIT = 40075016.686 / 256; // Mercator metres per zoom-0 pixel
+const SEA = [14, 44, 92], SHELF = [22, 66, 108], COAST = [34, 92, 118], LAKE = [48, 86, 106], SALT_LAKE = [52, 104, 118];
+const EXAGGERATE = 2.2;
 
-// The land polygons, projected once to Web Mercator pixels of the zoom-0 world by d3-geo, which also cuts
-// them at the date line and the map's edge; each ring with its box and the boxes of its runs of points.
-function landPolygons(scale) {
-  const require = createRequire(import.meta.url);
-  const topo = JSON.parse(fs.readFileSync(require.resolve(`world-atlas/land-${scale}.json`), 'utf8'));
-  const land = feature(topo, topo.objects.land);
-  let ring = null;
-  const rings = [];
-  const recorder = {
-    beginPath() {},
-    moveTo(x, y) { ring = [x, y]; },
-    lineTo(x, y) { ring.push(x, y); },
-    closePath() { if (ring && ring.length >= 6) rings.push(Float64Array.from(ring)); ring = null; },
-    arc() {},
-  };
-  const path = geoPath(geoMercator().scale(256 / (2 * Math.PI)).translate([128, 128]).precision(0), recorder);
-  path(land);
-  return rings.map((xy) => ({ xy, chunks: chunkBoxes(xy), box: boxOf(xy, 0, xy.length / 2) }));
+// The flight's shader: how much of a colour (0…255) counts as deep open sea.
+function deepShare(r, g, b) {
+  const s = (a, c, v) => { const t = Math.max(0, Math.min(1, (v - a) / (c - a))); return t * t * (3 - 2 * t); };
+  return (1 - s(0.10, 0.16, r / 255)) * s(0.02, 0.07, (b - r) / 255) * (1 - s(0.22, 0.30, g / 255));
 }
 
-// [x0, x1, y0, y1] of points a to b (exclusive) of a ring.
-function boxOf(xy, a, b) {
-  let x0 = Infinity, x1 = -Infinity, y0 = Infinity, y1 = -Infinity;
-  for (let i = a; i < b; i++) {
-    const x = xy[2 * i], y = xy[2 * i + 1];
-    if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y;
+// The stored colour whose brightening by the shader gives colour d[o…o+2] (the picture zoom 6 would show).
+function unlift(d, o, lg, lb) {
+  const r = d[o], g = d[o + 1], b = d[o + 2];
+  if (deepShare(r, g / lg, b / lb) <= 0) return;
+  let sg = g / lg, sb = b / lb;
+  for (let i = 0; i < 3; i++) {
+    const k = deepShare(r, sg, sb);
+    sg = g / (1 + (lg - 1) * k); sb = b / (1 + (lb - 1) * k);
   }
-  return [x0, x1, y0, y1];
+  d[o + 1] = sg; d[o + 2] = sb;
 }
 
-// Rings are cut into runs of CHUNK points with their boxes: a run lying wholly beyond one side of a tile is
-// drawn as its two ends only, which leaves the fill inside the tile exactly as it was.
-const CHUNK = 24;
-function chunkBoxes(xy) {
-  const n = xy.length / 2, out = [];
-  for (let a = 0; a < n; a += CHUNK) out.push(boxOf(xy, a, Math.min(n, a + CHUNK)));
-  return out;
+// Smooth fields of a tile on a coarse grid (every `step` pixels, from one step before the tile to one after),
+// read back bilinearly per pixel.
+function coarseFields(z, x, y, step, coast) {
+  const n = SIZE / step + 3, span = 256 / 2 ** z;
+  const ll = (q) => unproject((x + q / SIZE) * span, (y + q / SIZE) * span);
+  const a = ll(-step), b = ll(SIZE + step);
+  const near = rangesNear([b.lat, a.lat, a.lon, b.lon]);
+  const ch = 18, f = new Float32Array(n * n * ch);
+  for (let j = 0; j < n; j++) {
+    for (let i = 0; i < n; i++) {
+      const { lat, lon } = unproject((x + (i - 1) * step / SIZE) * span, (y + (j - 1) * step / SIZE) * span);
+      const { h, rugged } = baseHeight(lat, lon, near);
+      const X = (x + (i - 1) * step / SIZE) * span, Y = (y + (j - 1) * step / SIZE) * span;
+      const broad = noiseAt(X, Y, 6, 4) + 0.8 * noiseAt(X, Y, 8, 4) + 0.6 * noiseAt(X, Y, 10, 4) + 0.4 * noiseAt(X, Y, 12, 4);
+      const r = region(lat, lon, h, broad), t = townAt(lat, lon);
+      const o = (j * n + i) * ch;
+      f[o] = h; f[o + 1] = rugged; f[o + 2] = r.wood; f[o + 3] = r.farm; f[o + 4] = r.dry; f[o + 5] = r.snowline;
+      f.set(r.woodColour, o + 6); f.set(r.openColour, o + 9);
+      f[o + 12] = t.town; f[o + 13] = t.w.indexOf(Math.max(...t.w)); f[o + 14] = lat; f[o + 15] = lon;
+      const cw = coast(lat, lon);
+      f[o + 16] = cw[0]; f[o + 17] = cw[1];
+    }
+  }
+  return { f, n, ch, step };
 }
-const beyond = (b, t) => b[1] < t[0] || b[0] > t[1] || b[3] < t[2] || b[2] > t[3];
 
-// Smooth value noise with a different lattice per octave.
-function lattice(ix, iy, k) {
-  let h = Math.imul(ix, 374761393) ^ Math.imul(iy, 668265263) ^ Math.imul(k + 1, 2246822519);
-  h = Math.imul(h ^ (h >>> 13), 1274126177);
-  return ((h ^ (h >>> 16)) >>> 0) / 4294967296 - 0.5;
-}
-function noise(x, y, k) {
-  const ix = Math.floor(x), iy = Math.floor(y);
-  let fx = x - ix, fy = y - iy;
-  fx = fx * fx * (3 - 2 * fx); fy = fy * fy * (3 - 2 * fy);
-  const a = lattice(ix, iy, k), b = lattice(ix + 1, iy, k), c = lattice(ix, iy + 1, k), d = lattice(ix + 1, iy + 1, k);
-  return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
-}
-// Octave k has a wavelength of 64 / 2^k zoom-0 pixels; fine octaves keep a small steady weight so every
-// zoom shows some texture.
-const WEIGHT = (k) => (k < 8 ? 0.5 * Math.pow(0.55, k) : 0.04);
-function octaves(X, Y, k0, k1) {
-  let v = 0;
-  for (let k = k0; k <= k1; k++) { const f = 2 ** k / 64; v += WEIGHT(k) * noise(X * f, Y * f, k); }
+// Bilinear reads of the coarse fields at pixel (px, py) of the tile (pixel centres), into v.
+function readCoarse(cf, px, py, v) {
+  const { f, n, ch, step } = cf;
+  const gx = (px + 0.5) / step + 1, gy = (py + 0.5) / step + 1;
+  const i = Math.min(n - 2, Math.floor(gx)), j = Math.min(n - 2, Math.floor(gy)), fx = gx - i, fy = gy - j;
+  const o00 = (j * n + i) * ch, o10 = o00 + ch, o01 = o00 + n * ch, o11 = o01 + ch;
+  const w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+  for (let c = 0; c < 18; c++) v[c] = f[o00 + c] * w00 + f[o10 + c] * w10 + f[o01 + c] * w01 + f[o11 + c] * w11;
+  v[13] = f[(Math.round(gy) * n + Math.round(gx)) * ch + 13]; // the town's style: the nearest point's
   return v;
 }
 
-// The three finest octaves of tile (z, x, y) at every pixel centre. Their lattices fall on the tile's pixel
-// grid (8, 4 and 2 pixels a cell), so the lattice values are hashed once per tile and blended per pixel.
-const FINE = new Float32Array(256 * 256);
-function fineOctaves(z, x, y) {
-  FINE.fill(0);
-  for (let o = 0; o < 3; o++) {
-    const k = z + 3 + o, cell = 8 >> o, cells = 256 / cell, w = WEIGHT(k);
-    const n = cells + 1, lat = new Float32Array(n * n);
-    for (let j = 0; j < n; j++) for (let i = 0; i < n; i++) lat[j * n + i] = lattice(x * cells + i, y * cells + j, k);
-    const fade = new Float32Array(cell);
-    for (let p = 0; p < cell; p++) { const t = (p + 0.5) / cell; fade[p] = t * t * (3 - 2 * t); }
-    for (let py = 0; py < 256; py++) {
-      const j = (py / cell) | 0, fy = fade[py % cell], row = j * n;
-      for (let px = 0; px < 256; px++) {
-        const i = (px / cell) | 0, fx = fade[px % cell];
-        const a = lat[row + i], b = lat[row + i + 1], c = lat[row + n + i], d = lat[row + n + i + 1];
-        FINE[py * 256 + px] += w * (a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy);
-      }
-    }
-  }
-  return FINE;
-}
-
-// How dry the land is: deserts as soft blobs (lat, lon, spread in degrees).
-const DESERTS = [[23, 10, 24, 8], [24, 45, 12, 7], [30, 60, 10, 5], [42, 103, 15, 5], [33, -112, 8, 5],
-  [-25, 133, 14, 7], [-23, 20, 6, 4], [31, 35.5, 2.2, 1.6], [29, 34.8, 3, 2.5], [-24, -69, 3, 8]];
-function dryness(lat, lon) {
-  let d = 0;
-  for (const [la, lo, sx, sy] of DESERTS) {
-    const dx = (lon - lo) / sx, dy = (lat - la) / sy;
-    d = Math.max(d, Math.exp(-(dx * dx + dy * dy)));
-  }
-  return d;
-}
-const mix3 = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t];
-const FOREST = [52, 78, 42], TROPIC = [34, 70, 36], STEPPE = [128, 122, 82], DESERT = [196, 164, 116];
-const TUNDRA = [122, 116, 98], ICE = [230, 236, 242], CITY_NY = [124, 122, 118], CITY_J = [188, 176, 152];
-
-// The land colour (before fine noise) at a place.
-function landColour(lat, lon, n) {
-  const a = Math.abs(lat);
-  let c = mix3(FOREST, TROPIC, Math.max(0, 1 - a / 18));
-  const dry = Math.min(1, dryness(lat, lon) * 1.25 + n * 0.5);
-  c = mix3(c, STEPPE, Math.min(1, Math.max(0, dry * 1.6)));
-  c = mix3(c, DESERT, Math.max(0, dry * 1.6 - 0.6) / 1.0);
-  if (a > 55) c = mix3(c, TUNDRA, Math.min(1, (a - 55) / 10));
-  const greenland = Math.exp(-(((lat - 74) / 12) ** 2 + ((lon + 41) / 20) ** 2)) * 2.5;
-  const ice = Math.min(1, Math.max(greenland, (-60 - lat) / 4, (a - 76) / 4));
-  if (ice > 0) c = mix3(c, ICE, ice);
-  const ny = nearHome(lat, lon), jm = nearJerusalem(lat, lon);
-  if (ny) c = mix3(c, CITY_NY, ny);
-  if (jm) c = mix3(c, CITY_J, jm);
-  return c;
-}
-
 export function makePainter() {
-  const fineLand = landPolygons('50m'), coarseLand = landPolygons('110m'); // the coarse one below zoom 4
+  const shapes = loadShapes();
+  const coast = coastField(shapes.landGeo, createCanvas);
   const canvas = createCanvas(SIZE, SIZE), ctx = canvas.getContext('2d');
   const img = ctx.createImageData(SIZE, SIZE), d = img.data;
-  const SEA_MASK = new Uint8ClampedArray(SIZE * SIZE * 4);
   const mask = createCanvas(SIZE, SIZE), mctx = mask.getContext('2d');
+  const water = new Float32Array(SIZE * SIZE), lake = new Float32Array(SIZE * SIZE);
+  const v = new Float32Array(18), col = [0, 0, 0], fc = [0, 0, 0], tc = [0, 0, 0];
+  const N1 = (SIZE + 2) ** 2, buf = () => new Float32Array(SIZE * SIZE);
+  const tone = buf(), woods = buf(), edge = buf(), shade = buf();
+  const base = new Float32Array(N1), rug = new Float32Array(N1), hgt = new Float32Array(N1);
 
-  // The land mask of one tile: white where the land polygons lie.
-  function paintMask(z, x, y) {
-    const span = 256 / 2 ** z, tx0 = x * span, ty0 = y * span, m = span * 0.01; // the tile's box in zoom-0 pixels
-    const tile = [tx0 - m, tx0 + span + m, ty0 - m, ty0 + span + m];
-    const near = (z < 4 ? coarseLand : fineLand).filter((p) => !beyond(p.box, tile));
-    if (!near.length) return SEA_MASK;
-    const scale = 2 ** z;
+  // Coverage (0…1) of the filled path in the mask canvas, into out.
+  function coverage(path, out, invert) {
     mctx.fillStyle = '#000';
     mctx.fillRect(0, 0, SIZE, SIZE);
-    mctx.fillStyle = '#fff';
-    const parts = [];
-    const point = (xy, i) => parts.push(parts.length ? 'L' : 'M', Math.round((xy[2 * i] - tx0) * scale * 8) / 8,
-      Math.round((xy[2 * i + 1] - ty0) * scale * 8) / 8);
-    for (const { xy, chunks } of near) {
-      const start = parts.length, n = xy.length / 2;
-      chunks.forEach((b, c) => {
-        const a = c * CHUNK, e = Math.min(n, a + CHUNK) - 1;
-        if (beyond(b, tile)) { point(xy, a); if (e > a) point(xy, e); } else for (let i = a; i <= e; i++) point(xy, i);
-      });
-      parts[start] = 'M';
-      parts.push('Z');
-    }
-    if (!parts.length) return SEA_MASK;
-    mctx.fill(new Path2D(parts.join(' ')), 'nonzero');
-    return mctx.getImageData(0, 0, SIZE, SIZE).data;
-  }
-
-  // Coarse colours (climate and the broad octaves) on the grid, per channel, for land and sea.
-  function coarse(z, x, y) {
-    const n = GRID + 1, land = new Float32Array(n * n * 3), shade = new Float32Array(n * n);
-    const kCoarse = z + 2;
-    for (let j = 0; j < n; j++) {
-      for (let i = 0; i < n; i++) {
-        const X = (x + i / GRID) * 256 / 2 ** z, Y = (y + j / GRID) * 256 / 2 ** z;
-        const { lat, lon } = unproject(X, Y);
-        const v = octaves(X, Y, 0, kCoarse);
-        const c = landColour(lat, lon, v);
-        land.set(c, (j * n + i) * 3);
-        shade[j * n + i] = v;
-      }
-    }
-    return { land, shade };
+    if (path) { mctx.fillStyle = '#fff'; mctx.fill(path, 'nonzero'); }
+    const px = mctx.getImageData(0, 0, SIZE, SIZE).data;
+    for (let i = 0; i < SIZE * SIZE; i++) out[i] = invert ? 1 - px[4 * i] / 255 : px[4 * i] / 255;
   }
 
   return function paint(z, x, y) {
-    const m = paintMask(z, x, y);
-    const { land, shade } = coarse(z, x, y);
-    const [lg, lb] = seaLift(z), sf = [1, lg, lb], n = GRID + 1, step = SIZE / GRID;
-    const fine = fineOctaves(z, x, y);
+    const landPath = tilePath(shapes.land, z, x, y, { rough: 0.18 });
+    coverage(landPath, water, true);
+    const lakePath = z >= 3 ? tilePath(shapes.lakes, z, x, y, { rough: 0.2 }) : null;
+    if (lakePath) coverage(lakePath, lake, false); else lake.fill(0);
+    let land = 0;
+    for (let i = 0; i < SIZE * SIZE; i++) { water[i] = Math.max(water[i], lake[i]); land += 1 - water[i]; }
+
+    const p = M_PER_UNIT / 2 ** z; // a pixel's Mercator metres
+    const cf = coarseFields(z, x, y, z <= 4 ? 4 : 8, coast);
+    const g1 = tileGrid(z, x, y, 1), n1 = g1.n;
+    const g0 = tileGrid(z, x, y, 0);
+    // Noise: land tone, woods' patches, towns' ragged edges, the sea's swell.
+    tone.fill(0);
+    addOctaves(tone, g0, 8, 40, (k) => 0.5 * 0.72 ** (k - 8) + 0.03, 1);
+    if (land) {
+      woods.fill(0); edge.fill(0);
+      addOctaves(woods, g0, 10, 40, (k) => (k <= 17 ? 0.7 * 0.8 ** (k - 10) : 0.06), 2);
+      addOctaves(edge, g0, 11, 40, (k) => (k <= 18 ? 0.6 * 0.78 ** (k - 11) : 0.05), 3);
+      for (let q = 0; q < n1; q++) for (let r = 0; r < n1; r++) {
+        readCoarse(cf, r - 1, q - 1, v);
+        base[q * n1 + r] = v[0]; rug[q * n1 + r] = v[1];
+      }
+      heights(g1, base, rug, hgt);
+      const lat = unproject((x + 0.5) * 256 / 2 ** z, (y + 0.5) * 256 / 2 ** z).lat;
+      hillshade(hgt, n1, p * Math.cos(lat * Math.PI / 180), EXAGGERATE, shade);
+    }
+    const X0 = x * SIZE, Y0 = y * SIZE, unit = 2 ** z;
+    const tileM = 256 / unit * M_PER_UNIT, old = z >= 11 && nearOldCity(x * tileM, (x + 1) * tileM, -(y + 1) * tileM, -y * tileM);
+    const top = unproject(x * 256 / unit, y * 256 / unit), bottom = unproject((x + 1) * 256 / unit, (y + 1) * 256 / unit);
+    const parks = z >= 10 ? parksNear([bottom.lat, top.lat, top.lon, bottom.lon]) : [];
     for (let py = 0; py < SIZE; py++) {
-      const gy = py / step, j = Math.min(GRID - 1, Math.floor(gy)), fy = gy - j;
       for (let px = 0; px < SIZE; px++) {
-        const gx = px / step, i = Math.min(GRID - 1, Math.floor(gx)), fx = gx - i;
-        const a = j * n + i, b = a + 1, c = a + n, e = c + 1;
-        const w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
-        const v = shade[a] * w00 + shade[b] * w10 + shade[c] * w01 + shade[e] * w11 + fine[py * SIZE + px];
-        const o = (py * SIZE + px) * 4, t = m[o] / 255, lum = 1 + 0.55 * v;
-        const sea = 1 + 0.12 * v;
-        for (let ch = 0; ch < 3; ch++) {
-          const sc = SEA[ch] * sea / sf[ch];
-          if (t === 0) { d[o + ch] = sc; continue; }
-          const lc = (land[a * 3 + ch] * w00 + land[b * 3 + ch] * w10 + land[c * 3 + ch] * w01 + land[e * 3 + ch] * w11) * lum;
-          d[o + ch] = sc + (lc - sc) * t;
+        const i = py * SIZE + px, o = 4 * i;
+        readCoarse(cf, px, py, v);
+        const lat = v[14], lon = v[15];
+        // Water: deep sea, lighter over the shelves near land; lakes.
+        const sh = smooth(0.02, 0.5, v[17]) * 0.6 + smooth(0.05, 0.6, v[16]) * 0.4, cs = smooth(0.35, 0.9, v[16]);
+        const lk = lake[i], lc = lon > 35.3 && lon < 35.7 && lat > 30.9 && lat < 31.85 ? SALT_LAKE : LAKE, ws = 1 + 0.1 * tone[i];
+        let wr = SEA[0] + (SHELF[0] - SEA[0]) * sh, wg = SEA[1] + (SHELF[1] - SEA[1]) * sh, wb = SEA[2] + (SHELF[2] - SEA[2]) * sh;
+        wr = (wr + (COAST[0] - wr) * cs); wg = (wg + (COAST[1] - wg) * cs); wb = (wb + (COAST[2] - wb) * cs);
+        wr = (wr + (lc[0] - wr) * lk) * ws; wg = (wg + (lc[1] - wg) * lk) * ws; wb = (wb + (lc[2] - wb) * lk) * ws;
+        const w = water[i];
+        if (w >= 1) { d[o] = wr; d[o + 1] = wg; d[o + 2] = wb; d[o + 3] = 255; continue; }
+        // Land.
+        const hq = (py + 1) * n1 + px + 1, h = hgt[hq];
+        const forest = smooth(-0.12, 0.12, woods[i] + v[2] - 0.5) * smooth(0, 0.12, v[2]);
+        for (let c = 0; c < 3; c++) col[c] = v[9 + c];
+        const e = (X0 + px + 0.5) / unit * M_PER_UNIT, nn = -(Y0 + py + 0.5) / unit * M_PER_UNIT;
+        if (v[3] > 0.02) {
+          fields(e, nn, p, fc);
+          const k = v[3] * smooth(-0.2, 0.15, tone[i] * 0.6 + edge[i]);
+          for (let c = 0; c < 3; c++) col[c] += (fc[c] - col[c]) * k;
         }
+        for (let c = 0; c < 3; c++) col[c] += (v[6 + c] - col[c]) * forest;
+        // The dry hollow of the Dead Sea: pale marl round its shores.
+        if (h < -250) { const k = smooth(-250, -390, h) * 0.7; for (let c = 0; c < 3; c++) col[c] += (MARL[c] - col[c]) * k; }
+        const snow = snowCover(h + 450 * woods[i], v[5]);
+        if (snow > 0) for (let c = 0; c < 3; c++) col[c] += (SNOW[c] + (SNOW_WOOD[c] - SNOW[c]) * forest - col[c]) * snow;
+        const shd = shade[i];
+        // Towns, thinner on steep slopes and ragged at their edges.
+        let tw = 0;
+        if (v[12] > 0.05) {
+          const slope = Math.abs(shd - 1);
+          // Built on the hills' backs; the valleys between stay green.
+          const valley = smooth(-20, -110, h - base[hq]) * 0.6;
+          tw = smooth(0.45, 0.6, v[12] + 0.9 * edge[i] - 0.6 * Math.max(0, slope - 0.25) - valley) * (1 - (parks.length ? parkAt(lat, lon, parks) : 0));
+          if (tw > 0) {
+            town(v[13], e, nn, p, tc);
+            for (let c = 0; c < 3; c++) col[c] += (tc[c] - col[c]) * tw;
+          }
+        }
+        const oc = old ? oldCityAt(e, nn) : 0;
+        if (oc) {
+          if (oc === 1) town(OLD_STYLE, e, nn, p, col); else mountGround(e, nn, p, col);
+          tw = 1;
+        }
+        const lit = (shd + (1 - shd) * 0.45 * tw) * (1 + 0.16 * tone[i] * (1 - 0.5 * tw));
+        d[o] = wr + (col[0] * lit - wr) * (1 - w);
+        d[o + 1] = wg + (col[1] * lit - wg) * (1 - w);
+        d[o + 2] = wb + (col[2] * lit - wb) * (1 - w);
         d[o + 3] = 255;
       }
     }
     ctx.putImageData(img, 0, 0);
-    if (z >= 12) { drawStreet(ctx, z, x, y); drawOldCity(ctx, z, x, y); }
+    drawOverlays(ctx, z, x, y, { shapes, landPath, p });
+    if (z >= 7) {
+      const [lg, lb] = seaLift(z), out = ctx.getImageData(0, 0, SIZE, SIZE), od = out.data;
+      for (let o = 0; o < od.length; o += 4) unlift(od, o, lg, lb);
+      ctx.putImageData(out, 0, 0);
+    }
     return canvas;
   };
 }

@@ -4,7 +4,7 @@
 // perspective with WebGL (sea shading, haze, the earth's clouds, the evening tint), or flat without it.
 // Everything drawn is a function of the flight time tau; only the picture cache carries over.
 import { TILES, HOME, CREDIT } from './tiles.js';
-import { FLY_END, SLOW, smooth, project, unproject, viewOf, chooseTiles, planFlight, newPlan, seaLift,
+import { FLY_END, SLOW, EARLY_S, smooth, project, unproject, viewOf, chooseTiles, planFlight, newPlan, seaLift,
   camAt as pathCam, headAt as pathHead } from './flypath.js';
 import { isSoftwareGL } from '../room3d.js';
 
@@ -99,7 +99,7 @@ function loadClouds() {
 // ---- planning, readiness ------------------------------------------------------------------------------
 
 // Plans every tile of the flight (once per page, in slices between frames) and starts loading: the first
-// seconds' tiles first, then the wide low zooms, then the rest.
+// seconds' tiles as soon as they are planned, then the wide low zooms, then the rest.
 export function prefetch() {
   if (plan.started) return;
   plan.started = true;
@@ -107,15 +107,21 @@ export function prefetch() {
   const w = Math.max(320, innerWidth || 320), h = Math.max(320, innerHeight || 320);
   const sets = newPlan();
   const steps = planFlight({ home: HOME, cssW: w, cssH: h, has: (k) => TILES.has(k), plan: sets });
+  let earlyAsked = false;
   const slice = () => {
     const t0 = performance.now();
     while (performance.now() - t0 < SLICE_MS) {
-      if (steps.next().done) {
+      const step = steps.next();
+      if (!earlyAsked && (step.done || step.value >= EARLY_S)) {
+        earlyAsked = true;
+        for (const k of sets.early) request(k, false);
+      }
+      if (step.done) {
         plan.early = [...sets.early].filter((k) => TILES.has(k));
         plan.low = [...sets.low].filter((k) => TILES.has(k));
         plan.all = [...sets.all].filter((k) => TILES.has(k));
         plan.done = true;
-        for (const k of [...plan.early, ...plan.low, ...plan.all]) request(k, false);
+        for (const k of [...plan.low, ...plan.all]) request(k, false);
         return;
       }
     }
@@ -177,13 +183,13 @@ void main(){
 }`;
 
 // The ground: the tile's picture with deep sea lifted and haze with distance; with CLOUDS the earth's cloud
-// cover over it (uHigh: how high up, which also thickens the haze), with TINT the evening's orange laid over
-// all in soft light. The flags make four programs, so a frame pays only for what it shows (a software
+// cover over it (uHigh: how high up, which also thickens the haze), with TINT the evening: the low sun's
+// gold on the far sea and the evening's orange laid over all in soft light. The flags make four programs, so a frame pays only for what it shows (a software
 // renderer works out both sides of a branch).
 const FRAG = (clouds, tint) => `precision highp float;
 #define CLOUDS ${clouds ? 1 : 0}
 #define TINT ${tint ? 1 : 0}
-uniform sampler2D uTex, uClouds; uniform vec2 uLift; uniform float uHigh, uTint; uniform vec4 uView; uniform vec3 uHaze;
+uniform sampler2D uTex, uClouds; uniform vec2 uLift; uniform float uHigh, uTint, uSun; uniform vec4 uView; uniform vec3 uHaze;
 varying vec2 vUV; varying vec2 vG; varying vec2 vCloud;
 void main(){
   vec3 c = texture2D(uTex, vUV).rgb;
@@ -199,6 +205,7 @@ void main(){
   c = mix(c, mix(vec3(1.0), uHaze, k), cover);
 #endif
 #if TINT
+  c = mix(c, vec3(1.0, 0.78, 0.45), deep * uSun * 0.4 * smoothstep(1.5, 9.0, ahead)); // the evening sun on the sea
   vec3 s = vec3(${TINT.join(', ')});
   vec3 dd = mix(((16.0 * c - 12.0) * c + 4.0) * c, sqrt(c), step(0.25, c));
   vec3 b = mix(c - (1.0 - 2.0 * s) * c * (1.0 - c), c + (2.0 * s - 1.0) * (dd - c), step(0.5, s));
@@ -231,7 +238,7 @@ function makeProgram(gl, vs, fs) {
   return p;
 }
 
-const UNIFORMS = ['uTile', 'uSrc', 'uRot', 'uView', 'uCloudMap', 'uTex', 'uClouds', 'uLift', 'uHigh', 'uTint', 'uHaze'];
+const UNIFORMS = ['uTile', 'uSrc', 'uRot', 'uView', 'uCloudMap', 'uTex', 'uClouds', 'uLift', 'uHigh', 'uTint', 'uSun', 'uHaze'];
 
 // The ground's program for the flags, made when first needed: { prog, u (uniform places), a (corner attribute) }.
 function groundProgram(g, clouds, tint) {
@@ -320,7 +327,7 @@ function drawTileGL(g, u, src, tex, ox, oy, size) {
 }
 
 // Draws the ground for a W × H screen (device pixels) on the flight's own canvas, at g.scale of that size.
-function drawGL(g, W, H, dpr, cam, psi, tiles, tint) {
+function drawGL(g, W, H, dpr, cam, psi, tiles, tint, sun) {
   const { gl } = g;
   g.frame++;
   const gw = Math.max(1, Math.round(W * g.scale)), gh = Math.max(1, Math.round(H * g.scale));
@@ -346,7 +353,7 @@ function drawGL(g, W, H, dpr, cam, psi, tiles, tint) {
     e.used = g.frame;
     cloudTex = e.tex;
   }
-  const p = groundProgram(g, !!cloudTex, tint > 0), u = p.u;
+  const p = groundProgram(g, !!cloudTex, tint > 0 || sun > 0), u = p.u;
   gl.useProgram(p.prog);
   gl.bindBuffer(gl.ARRAY_BUFFER, g.buf);
   gl.enableVertexAttribArray(p.a);
@@ -359,6 +366,7 @@ function drawGL(g, W, H, dpr, cam, psi, tiles, tint) {
   gl.uniform3f(u.uHaze, ...HORIZON);
   gl.uniform1f(u.uHigh, high);
   gl.uniform1f(u.uTint, tint);
+  gl.uniform1f(u.uSun, sun);
   gl.uniform1i(u.uTex, 0);
   gl.uniform1i(u.uClouds, 1);
   if (cloudTex) { gl.activeTexture(gl.TEXTURE1); gl.bindTexture(gl.TEXTURE_2D, cloudTex); }
@@ -445,6 +453,7 @@ export function draw(ctx, W, H, dpr, tau) {
   const cam = camAt(tau, cssW), psi = headAt(tau);
   const g = setupGL();
   const tint = 0.55 * smooth((tau * SLOW - 18) / 9);
+  const sun = smooth((tau - 22) / 4) * (1 - smooth((tau - 33) / 3)); // the sun low over the sea on the way in
   if (g.failed || g.lost) {
     drawFlat(ctx, W, H, dpr, cam);
     if (tint > 0) {
@@ -460,7 +469,7 @@ export function draw(ctx, W, H, dpr, tau) {
     for (const t of tiles) request(t.key, true);
     const own = tiles.filter((t) => TILES.has(t.key));
     lastView = { tiles: own.length, settled: own.filter((t) => isSettled(t.key)).length };
-    drawGL(g, W, H, dpr, cam, psi, tiles, tint);
+    drawGL(g, W, H, dpr, cam, psi, tiles, tint, sun);
     ctx.drawImage(g.cv, 0, 0, W, H);
   }
   return cam;

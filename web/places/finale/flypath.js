@@ -7,6 +7,7 @@ export const END = { lat: 31.7780, lon: 35.2354 }; // the Temple Mount
 export const FLY_END = 45;
 export const SLOW = 28.5 / 45; // the path is laid out on a 28.5 s clock
 export const MAX_Z = 19;
+export const EARLY_S = 4; // tiles first met before this flight time are the early list
 const DEG = Math.PI / 180;
 const PITCH = 30 * DEG, HALF_FOV = 25 * DEG, LOOK_Y = 0.4;
 export const AHEAD = 14; // camera heights of ground drawn ahead
@@ -146,7 +147,7 @@ export function* planFlight({ home, cssW, cssH, has = () => true, plan = newPlan
       const key = fast && t.z === zi ? parentKey(t) : t.key;
       if (!has(key)) continue;
       plan.all.add(key);
-      if (tau < 4) plan.early.add(key);
+      if (tau < EARLY_S) plan.early.add(key);
       if (+key.split('/')[0] <= 6) plan.low.add(key);
     }
     yield tau;

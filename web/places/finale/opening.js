@@ -1,7 +1,7 @@
 // The finale's opening: the map flight with the family's cloud over it, the pin on the family's house and the
 // imagery line; or, without the flight, the hills at sunset with the cloud rising and sailing ahead.
 import { ease, lerp } from './clock.js';
-import { coverView, glow, dust } from './view.js';
+import { coverView, glow, dust, passingWisps } from './view.js';
 import { drawGroup } from './family.js';
 
 // The cloud over the hills at film time t: [x, y, width] as shares of the screen; from 14.8 to 16.8 it moves
@@ -94,6 +94,10 @@ export function drawFlight(S, F) {
     fly.draw(ctx, W, H, dpr, F);
   } catch (e) { console.error('finale: flight', e); }
   const tf = F * 28.5 / 45;
+  // Through the clouds on the way up, among them while cruising, through them again coming down to the sea.
+  const through = Math.max(ease(F, 10, 12) * (1 - ease(F, 13.5, 15.5)), 0.45 * ease(F, 14, 16) * (1 - ease(F, 25, 27)),
+    ease(F, 26, 28) * (1 - ease(F, 30.5, 32)));
+  passingWisps(ctx, S.pics.wisp, W, H, F, through);
   drawPin(S, tf, fly.HOME);
   if (F < 42.5) cloudPair(S, flightCloud(tf), ease(tf, 6.2, 6.9));
   glow(ctx, S.sprites.warm, 0.5 * W, 0.1 * H, 0.4 * W, 0.15 * ease(tf, 18, 27));

@@ -91,3 +91,20 @@ export function dust(ctx, sprite, t, n, x, y, w, h, alpha) {
     glow(ctx, sprite, px, py, 2 + 4 * tw, alpha * tw);
   }
 }
+
+// Cloud wisps the camera flies through: each comes out of the haze ahead (n of them, one every `every`
+// seconds), grows and slides out past the screen's edge as it nears, brightest half-way; strength 0…1.
+export function passingWisps(ctx, wisp, W, H, t, strength, n = 5, every = 1.6) {
+  if (!wisp || strength <= 0) return;
+  const life = n * every;
+  for (let i = 0; i < n; i++) {
+    const age = ((t + i * every) % life) / life, lap = Math.floor((t + i * every) / life);
+    const side = (((lap * 7 + i * 3) % 5) / 4 - 0.5) * 2; // −1 … 1: where it passes
+    const grow = age * age;
+    const w = W * (0.25 + 1.6 * grow), h = w * wisp.height / wisp.width;
+    const x = W * (0.5 + side * (0.08 + 0.75 * grow)) - w / 2, y = H * (0.12 + 0.3 * grow) - h / 2;
+    ctx.globalAlpha = Math.min(1, strength * Math.sin(Math.PI * age) * 0.7);
+    ctx.drawImage(wisp, x, y, w, h);
+  }
+  ctx.globalAlpha = 1;
+}
