@@ -1,5 +1,7 @@
-// The server on Boost.Asio: one listener, and one serving loop per core, each on a thread of its own, to which
-// accepted connections are dealt in turn.
+// The server on Boost.Asio: one listener and one io_context, run by as many threads as there are cores. A
+// connection belongs to no thread: whichever is free runs its next step, so a light load is served by one thread
+// that stays awake and a heavy one by as many as it keeps busy, rather than every request waking a thread of its
+// own. Each connection's steps go through a strand of its own, so they never overlap.
 #include "http_server.hpp"
 
 #include <boost/asio.hpp>
@@ -9,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "serving_loop.hpp"
+#include "connection.hpp"
 
 namespace gh {
 namespace {
@@ -21,20 +23,22 @@ using tcp = net::ip::tcp;
 // would fail again at once and spin a core until a descriptor is freed.
 constexpr auto kAcceptBackoff = std::chrono::milliseconds(50);
 
-std::vector<std::unique_ptr<ServingLoop>> loopsFor(const Site& site) {
-  std::vector<std::unique_ptr<ServingLoop>> loops;
-  unsigned count = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned i = 0; i < count; ++i) loops.push_back(std::make_unique<ServingLoop>(site));
-  return loops;
-}
+unsigned threadCount() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 class BeastServer final : public HttpServer {
  public:
-  BeastServer(const Tree& tree, std::string etag)
+  BeastServer(const Tree& tree, std::string etag, const ServingLimits& limits)
       : site_(tree, std::move(etag)),
-        loops_(loopsFor(site_)),
-        acceptor_(loops_.front()->context()),
-        backoff_(loops_.front()->context()) {}
+        limits_(limits),
+        context_(static_cast<int>(threadCount())),
+        work_(net::make_work_guard(context_)),
+        acceptor_(context_),
+        backoff_(context_) {}
+
+  ~BeastServer() override {
+    context_.stop();
+    for (std::thread& thread : threads_) thread.join();
+  }
 
   bool bind(std::uint16_t port) {
     boost::system::error_code ec;
@@ -61,39 +65,39 @@ class BeastServer final : public HttpServer {
 
   void serveInBackground() override {
     accept();
-    for (auto& loop : loops_) {
-      std::thread([&loop = *loop] { loop.run(); }).detach();
-    }
+    for (unsigned i = threadCount(); i > 0; --i) threads_.emplace_back([this] { context_.run(); });
   }
 
  private:
-  // Accepts the next connection onto the next loop in turn, which then serves it on its own thread.
+  // Accepts the next connection onto a strand of its own. The accepting handler runs on one thread at a time,
+  // since only one accept is ever pending.
   void accept() {
-    ServingLoop& loop = *loops_[next_];
-    next_ = (next_ + 1) % loops_.size();
-    acceptor_.async_accept(loop.context(), [this, &loop](boost::system::error_code ec, tcp::socket socket) {
+    acceptor_.async_accept(net::make_strand(context_), [this](boost::system::error_code ec, ConnectionSocket socket) {
       if (ec) {
         backoff_.expires_after(kAcceptBackoff);
         backoff_.async_wait([this](boost::system::error_code) { accept(); });
         return;
       }
       socket.set_option(tcp::no_delay(true), ec);
-      net::post(loop.context(), [&loop, socket = std::move(socket)]() mutable { loop.serve(std::move(socket)); });
+      serveConnection(std::move(socket), site_, limits_);
       accept();
     });
   }
 
   Site site_;
-  std::vector<std::unique_ptr<ServingLoop>> loops_;
+  const ServingLimits limits_;
+  net::io_context context_;
+  net::executor_work_guard<net::io_context::executor_type> work_;
   tcp::acceptor acceptor_;
   net::steady_timer backoff_;
-  std::size_t next_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace
 
-std::unique_ptr<HttpServer> HttpServer::open(const Tree& tree, std::string etag, std::uint16_t port) {
-  auto server = std::make_unique<BeastServer>(tree, std::move(etag));
+std::unique_ptr<HttpServer> HttpServer::open(const Tree& tree, std::string etag, std::uint16_t port,
+                                             const ServingLimits& limits) {
+  auto server = std::make_unique<BeastServer>(tree, std::move(etag), limits);
   if (!server->bind(port)) return nullptr;
   return server;
 }

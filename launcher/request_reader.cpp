@@ -1,7 +1,25 @@
 // Copying a request's method, target and the conditional and range fields out of Beast's parser.
 #include "request_reader.hpp"
 
+#include <boost/beast/http/error.hpp>
+
 namespace gh {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the bytes received so far begin with a whole line that is no request line: every request line ends with
+// " HTTP/", a digit, ".", a digit and CR LF.
+bool firstLineRefused(std::string_view received) {
+  std::size_t lf = received.find('\n');
+  if (lf == std::string_view::npos) return false;
+  constexpr std::size_t kVersionEnd = std::string_view(" HTTP/1.1\r").size();
+  if (lf < kVersionEnd) return true;
+  std::string_view end = received.substr(lf - kVersionEnd, kVersionEnd);
+  return !(end.substr(0, 6) == " HTTP/" && isDigit(end[6]) && end[7] == '.' && isDigit(end[8]) && end[9] == '\r');
+}
+
+}  // namespace
 
 void RequestCopy::clear() {
   method_.clear();
@@ -28,10 +46,21 @@ Request RequestCopy::view() const {
 
 RequestReader::RequestReader(RequestCopy& copy) : copy_(copy) { copy_.clear(); }
 
+HeaderState RequestReader::take(boost::beast::flat_buffer& buffer) {
+  error_code ec;
+  buffer.consume(put(buffer.data(), ec));
+  if (!ec) return is_header_done() ? HeaderState::Complete : HeaderState::Partial;
+  if (ec != boost::beast::http::error::need_more) return HeaderState::Malformed;
+  const auto* data = static_cast<const char*>(buffer.data().data());
+  if (!lineTaken_ && firstLineRefused(std::string_view(data, buffer.size()))) return HeaderState::Malformed;
+  return HeaderState::Partial;
+}
+
 void RequestReader::on_request_impl(boost::beast::http::verb, string_view method, string_view target, int,
                                     error_code&) {
   copy_.method_.assign(method.data(), method.size());
   copy_.target_.assign(target.data(), target.size());
+  lineTaken_ = true;
 }
 
 void RequestReader::on_field_impl(field name, string_view, string_view value, error_code&) {

@@ -2,6 +2,7 @@
 // request, so that once they have grown a request costs no allocation. Only what the handlers read is kept.
 #pragma once
 
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/basic_parser.hpp>
 
 #include <string>
@@ -24,10 +25,22 @@ class RequestCopy {
   bool hasIfNoneMatch_ = false, hasRange_ = false, hasIfRange_ = false;
 };
 
+// Where reading a request's header has come to.
+enum class HeaderState {
+  Complete,   // the whole header is parsed
+  Partial,    // more bytes are needed
+  Malformed,  // no request can be read from these bytes: answer 400
+};
+
 // Parses one request header into a RequestCopy (cleared when the reader is made). A request body is not read.
 class RequestReader final : public boost::beast::http::basic_parser<true> {
  public:
   explicit RequestReader(RequestCopy& copy);
+
+  // Parses what `buffer` holds and consumes what the parser took. A first line that has arrived whole but cannot
+  // be a request line is Malformed at once, though the parser alone would wait for more bytes behind a short or
+  // empty version ("GET / " and the line end).
+  HeaderState take(boost::beast::flat_buffer& buffer);
 
  private:
   using string_view = boost::beast::string_view;
@@ -46,6 +59,7 @@ class RequestReader final : public boost::beast::http::basic_parser<true> {
   void on_finish_impl(error_code&) override {}
 
   RequestCopy& copy_;
+  bool lineTaken_ = false;  // the parser has read the request line
 };
 
 }  // namespace gh

@@ -33,7 +33,7 @@ const FAULTS = {
     'W/"a", junk', '"'.repeat(3000)])}\r\n\r\n`,
   garbageMethod: (r) => Buffer.concat([garbage(r, 1 + Math.floor(r() * 20)), Buffer.from(` ${pick(r, TARGETS)} HTTP/1.1\r\n\r\n`)]),
   garbageBytes: (r) => garbage(r, 1 + Math.floor(r() * 4000)),
-  badVersion: (r) => `GET / ${pick(r, ['HTTP/9.9', 'HTTP/1', 'HTTP/', 'http/1.1', 'HTTP/1.1 x'])}\r\n\r\n`,
+  badVersion: (r) => `GET / ${pick(r, ['HTTP/9.9', 'HTTP/1', 'HTTP/', 'http/1.1', 'HTTP/1.1 x', ''])}\r\n\r\n`,
   bodies: (r) => `${pick(r, ['POST', 'GET', 'PUT'])} / HTTP/1.1\r\nHost: x\r\n${pick(r, ['Content-Length: 5', 'Content-Length: -1',
     'Content-Length: 99999999999999999999', 'Transfer-Encoding: chunked', 'Content-Length: 1\r\nContent-Length: 2'])}\r\n\r\nab`,
   pipelined: (r) => `GET / HTTP/1.1\r\nHost: x\r\n\r\n`.repeat(1 + Math.floor(r() * 50)) + 'GET /js/game.js HTTP/1.0\r\n\r\n',

@@ -106,17 +106,11 @@ test('serves the staged tree with one entity tag and the caching headers', { ski
     agent.destroy();
 
     // A request whose body is never read still gets its whole answer before the connection ends.
-    const answer = await new Promise((resolve) => {
-      const socket = net.connect(PORT, '127.0.0.1', () => {
-        socket.write(`POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 400000\r\n\r\n`);
-        socket.write(Buffer.alloc(400000, 120));
-      });
-      let text = '';
-      socket.on('data', (d) => { text += d; });
-      socket.on('error', () => {});
-      socket.on('close', () => resolve(text));
-    });
+    const answer = await exchange([`POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 400000\r\n\r\n`, Buffer.alloc(400000, 120)]);
     assert.match(answer, /^HTTP\/1\.1 405 [^]*Allow: GET, HEAD\r\n[^]*\r\n\r\nMethod not allowed\n$/);
+    // A request line with an empty version is answered 400, as every other malformed one (not closed unanswered
+    // at the end of the header's allowance).
+    assert.match(await exchange(['GET / \r\n']), /^HTTP\/1\.1 400 [^]*\r\n\r\nBad request\n$/);
 
     // A second start finds the port taken by the game: one more window, exit 0 at once; the first serves on.
     // "--serve-only" is looked at only after a successful listen, so it opens a window too.
@@ -138,6 +132,17 @@ test('serves the staged tree with one entity tag and the caching headers', { ski
     await waitForPortFree(PORT);
   }
 });
+
+// Sends `parts` on a connection of its own; resolves to everything the server answered once the connection ends.
+function exchange(parts) {
+  return new Promise((resolve) => {
+    const socket = net.connect(PORT, '127.0.0.1', () => parts.forEach((p) => socket.write(p)));
+    let text = '';
+    socket.on('data', (d) => { text += d; });
+    socket.on('error', () => {});
+    socket.on('close', () => resolve(text));
+  });
+}
 
 // The share of `samples` looks, spread over `ms`, at which some thread of the process was running or waiting to run
 // (a thread that spins is always one or the other, however busy the machine is).

@@ -3,6 +3,7 @@
 
 #include <boost/asio/buffer.hpp>
 
+#include <cstring>
 #include <string>
 
 #include "request_reader.hpp"
@@ -16,6 +17,11 @@ bool parse(RequestCopy& copy, std::string_view text) {
   boost::beast::error_code ec;
   reader.put(boost::asio::buffer(text.data(), text.size()), ec);
   return !ec && reader.is_header_done();
+}
+
+void append(boost::beast::flat_buffer& buffer, std::string_view text) {
+  std::memcpy(buffer.prepare(text.size()).data(), text.data(), text.size());
+  buffer.commit(text.size());
 }
 
 TEST(RequestReader, KeepsTheFieldsTheHandlersRead) {
@@ -41,6 +47,49 @@ TEST(RequestReader, KeepsTheFieldsTheHandlersRead) {
   EXPECT_FALSE(r.ifRange.has_value());
 
   EXPECT_FALSE(parse(copy, "GET / HTTP/1.1\r\nBad Field\r\n\r\n"));
+}
+
+// A first line that has come whole is refused at once unless it can still be a request line; the parser alone
+// waits for at least eight bytes where the version should be.
+TEST(RequestReader, RefusesAWholeLineThatIsNoRequestLine) {
+  struct Case {
+    std::string_view received;
+    HeaderState state;
+  } cases[] = {
+      {"GET / \r\n", HeaderState::Malformed},
+      {"GET / \r\n\r\n", HeaderState::Malformed},
+      {"GET / HTTP/1\r\n", HeaderState::Malformed},
+      {"GET / H\n", HeaderState::Malformed},
+      {"GET /\r\n", HeaderState::Malformed},
+      {"\r\n", HeaderState::Malformed},
+      {"GET / HTTP/1.1\n\n", HeaderState::Malformed},
+      {"GET / HTTP/1.1\r\n", HeaderState::Partial},  // the fields are still to come
+      {"GET / HTTP/1.1\r\nHost: x\r\n", HeaderState::Partial},
+      {"GET / ", HeaderState::Partial},  // the line itself is still to come
+      {"GET / HTTP/1.1\r\n\r\n", HeaderState::Complete},
+  };
+  for (const Case& c : cases) {
+    RequestCopy copy;
+    RequestReader reader(copy);
+    boost::beast::flat_buffer buffer;
+    append(buffer, c.received);
+    EXPECT_EQ(reader.take(buffer), c.state) << c.received;
+  }
+}
+
+// A line that came in pieces: the parser takes it only once the header has ended, and the check must not
+// refuse it meanwhile.
+TEST(RequestReader, WaitsForALineThatCameInPieces) {
+  RequestCopy copy;
+  RequestReader reader(copy);
+  boost::beast::flat_buffer buffer;
+  for (std::string_view piece : {"GET /js/a", ".js HTTP/1.1\r\n", "Host: x\r\n"}) {
+    append(buffer, piece);
+    EXPECT_EQ(reader.take(buffer), HeaderState::Partial) << piece;
+  }
+  append(buffer, "\r\n");
+  EXPECT_EQ(reader.take(buffer), HeaderState::Complete);
+  EXPECT_EQ(copy.view().target, "/js/a.js");
 }
 
 }  // namespace
