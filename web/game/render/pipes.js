@@ -105,7 +105,9 @@ export function drawPipeHints(c, L, P, t) {
     } else {
       const mid = 16 * p.x + 8 * p.w, top = 16 * p.y, near = p.exit ? NEAR.exit : NEAR.pipe;
       if (Math.abs(cx - mid) > near || Math.abs(feet - top) > 50) continue;
-      arrow(c, mid, top - (P.h > 20 ? 44 : 34) + bob, 'down');
+      // over a player at the pipe, clear of the head; seen from further off, just over the pipe's mouth
+      const over = Math.abs(cx - mid) <= NEAR.pipe ? (P.h > 20 ? 44 : 34) : 14;
+      arrow(c, mid, top - over + bob, 'down');
     }
   }
 }

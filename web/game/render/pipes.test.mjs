@@ -57,7 +57,7 @@ test('a room\'s way out shows its arrow across the room; a level pipe only to a 
     at(col);
     const changed = paint((c) => drawPipeHints(c, { pipes: [pipe] }, P, 0));
     const mid = 16 * pipe.x + 8 * pipe.w;
-    return changed(mid - 8, 16 * pipe.y - 52, mid + 8, 16 * pipe.y - 20) > 10;
+    return changed(mid - 8, 16 * pipe.y - 52, mid + 8, 16 * pipe.y - 6) > 10;
   };
   const exit = PIPES[4], level = { ...PIPES[4], exit: false, to: 'den' };
   const cases = [
