@@ -5,8 +5,9 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { biquad, RATE } from './dsp.mjs';
 
-export const RATE = 44100;
+export { RATE };
 export const SOUND_FONT = '/usr/share/sounds/sf2/FluidR3_GM.sf2';
 export const PROGRAMS = ['fluidsynth', 'ffmpeg'];
 const PPQ = 480;
@@ -132,17 +133,6 @@ export function mixInto(dst, src, at = 0, gain = 1) {
     for (let i = Math.max(0, -o); i < s.length && o + i < d.length; i++) d[o + i] += s[i] * gain;
   }
   return dst;
-}
-
-// A second-order filter section run over x in place.
-function biquad(x, [b0, b1, b2, a1, a2]) {
-  let x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  const y = new Float32Array(x.length);
-  for (let i = 0; i < x.length; i++) {
-    const v = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1; x1 = x[i]; y2 = y1; y1 = v; y[i] = v;
-  }
-  return y;
 }
 
 // The K-weighting of broadcast loudness metering (a high shelf and a high pass), made for this rate.

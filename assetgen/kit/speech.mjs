@@ -34,12 +34,12 @@ function writeWav(file, channels) {
 }
 
 // A line said by espeak-ng → [left, right]. voice e.g. 'en-us+m3' or 'de+m1'; speed in words a minute,
-// pitch 0-99, gap in tens of milliseconds between words.
-export async function speak(text, { voice = 'en-us', speed = 150, pitch = 45, amplitude = 150, gap = 0 } = {}) {
+// pitch 0-99, gap in tens of milliseconds between words; `markup` reads the text as SSML (<prosody>, <break>).
+export async function speak(text, { voice = 'en-us', speed = 150, pitch = 45, amplitude = 150, gap = 0, markup = false } = {}) {
   return withTemp(async (dir) => {
     const wav = path.join(dir, 'line.wav');
     run('espeak-ng', ['-v', voice, '-s', String(speed), '-p', String(pitch), '-a', String(amplitude),
-      '-g', String(gap), '-w', wav, text]);
+      '-g', String(gap), ...(markup ? ['-m'] : []), '-w', wav, text]);
     return readAudio(wav);
   });
 }
