@@ -1,11 +1,14 @@
 // The closing film in headless Chromium: `?finale` plays over the map tiles without a missing request, held
-// moments show their scenes (flight, storm, the House landed, the night Menorah, the end card; screenshots in
-// <build>/screens/ for a person to look at), the end card's buttons lead where they should, and without the
-// outro song the film's own chords, wind and shofar sound (read from the film's record of what it started).
+// moments show their scenes (the flight over the house, climbing, cruising, coming down and over the Mount,
+// each with a varied ground in every quarter of the window; the storm, the House landed, the night Menorah,
+// the end card; screenshots in <build>/screens/ for a person to look at), the end card's buttons lead where
+// they should, and without the outro song the film's own chords, wind and shofar sound (read from the film's
+// record of what it started).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { loadImage, createCanvas } from '@napi-rs/canvas';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 
@@ -52,6 +55,28 @@ async function startAt(page, F, extra = {}) {
   await page.waitForFunction((t) => { const s = GH.finale(); return s.phase === 'playing' && s.F >= t - 0.01; }, F, { timeout: 40000 });
   await page.evaluate((t) => GH.finaleModule().hold(t), F);
 }
+// Distinct colours in each quarter of a screenshot (top left, top right, bottom left, bottom right), counted
+// over 8 × 8 blocks (their mean colour at 5 bits a channel), so the film's grain does not count: a flat plain
+// gives few, a ground with its fields, hills, towns and shores many.
+async function quarterColours(png) {
+  const img = await loadImage(png), W = img.width, H = img.height, B = 8;
+  const cv = createCanvas(W, H), c = cv.getContext('2d');
+  c.drawImage(img, 0, 0);
+  const d = c.getImageData(0, 0, W, H).data;
+  return [[0, 0], [1, 0], [0, 1], [1, 1]].map(([qx, qy]) => {
+    const seen = new Set();
+    for (let y = qy * H / 2; y + B <= (qy + 1) * H / 2; y += B) {
+      for (let x = qx * W / 2; x + B <= (qx + 1) * W / 2; x += B) {
+        const sum = [0, 0, 0];
+        for (let j = 0; j < B; j++) for (let i = 0; i < B; i++) for (let k = 0; k < 3; k++) sum[k] += d[4 * ((y + j) * W + x + i) + k];
+        seen.add(sum.map((v) => (v / (B * B)) >> 3).join(','));
+      }
+    }
+    return seen.size;
+  });
+}
+const MIN_COLOURS = 200;
+
 // Runs the film's clock on by real seconds at once.
 const step = (page, seconds) => page.evaluate((s) => GH.finaleModule().step(s), seconds);
 
@@ -62,11 +87,14 @@ test('?finale plays; with its tiles in, held moments of the flight and after sho
   assert.equal(first.flight, true, 'the tiles were in time for the flight');
   await page.waitForTimeout(500);
   assert.ok((await page.evaluate(() => GH.finale().F)) > first.F, 'the film clock runs');
-  // [screenshot, film clock, layers that must be drawn]
+  // [screenshot, film clock, layers that must be drawn]; the flight's moments must show a varied ground
+  // in every quarter of the window.
   const MOMENTS = [
     ['finale-flight-house', 3, ['flight']],
+    ['finale-flight-climb', 10, ['flight']],
     ['finale-flight-cruise', 22, ['flight']],
-    ['finale-flight-descent', 40, ['flight']],
+    ['finale-flight-descent', 37, ['flight']],
+    ['finale-flight-over-the-mount', 41, ['flight']],
     ['finale-storm', OFFSET + 21.5, ['city', 'storm']],
     ['finale-pillar', OFFSET + 23.9, ['city', 'storm']],
     ['finale-house-landed', OFFSET + 37, ['city', 'house-landed']],
@@ -80,7 +108,11 @@ test('?finale plays; with its tiles in, held moments of the flight and after sho
     if (F < 45) await page.waitForFunction(() => { const v = GH.finale().view; return v.tiles > 0 && v.settled === v.tiles; }, null, { timeout: 30000, polling: 200 });
     const shown = await page.evaluate(() => GH.finale().layers);
     for (const l of layers) assert.ok(shown.includes(l), `${name}: ${l} drawn (drew ${shown.join(', ')})`);
-    await page.screenshot({ path: path.join(OUT, `${name}.png`) });
+    const png = await page.screenshot({ path: path.join(OUT, `${name}.png`) });
+    if (F < 45) {
+      const counts = await quarterColours(png);
+      assert.ok(counts.every((n) => n >= MIN_COLOURS), `${name}: distinct colours by quarter ${counts.join(', ')} (a flat plain shows under ${MIN_COLOURS})`);
+    }
   }
   assert.deepEqual(errors, [], 'no script errors and no failed requests (every tile asked for is there)');
   await context.close();

@@ -9,7 +9,7 @@ import { SIZE, tileGrid, addOctaves, noiseAt } from './noise.mjs';
 import { loadShapes, tilePath, coastField } from './shapes.mjs';
 import { baseHeight, rangesNear, heights, hillshade } from './relief.mjs';
 import { region, snowCover, fields, smooth, SNOW, SNOW_WOOD, MARL } from './cover.mjs';
-import { townAt, town, parkAt, parksNear, OLD_STYLE } from './towns.mjs';
+import { townAt, town, parkAt, parksNear, parkGround, PARK_KIND, OLD_STYLE } from './towns.mjs';
 import { nearOldCity, oldCityAt, mountGround } from './jerusalem.mjs';
 import { drawOverlays } from './places.mjs';
 
@@ -160,7 +160,13 @@ export function makePainter() {
           const slope = Math.abs(shd - 1);
           // Built on the hills' backs; the valleys between stay green.
           const valley = smooth(-20, -110, h - base[hq]) * 0.6;
-          tw = smooth(0.45, 0.6, v[12] + 0.9 * edge[i] - 0.6 * Math.max(0, slope - 0.25) - valley) * (1 - (parks.length ? parkAt(lat, lon, parks) : 0));
+          tw = smooth(0.45, 0.6, v[12] + 0.9 * edge[i] - 0.6 * Math.max(0, slope - 0.25) - valley);
+          const pk = parks.length ? parkAt(lat, lon, parks) : 0;
+          if (pk > 0) {
+            parkGround(e, nn, p, PARK_KIND[0], fc);
+            for (let c = 0; c < 3; c++) col[c] += (fc[c] - col[c]) * pk;
+            tw *= 1 - pk;
+          }
           if (tw > 0) {
             town(v[13], e, nn, p, tc);
             for (let c = 0; c < 3; c++) col[c] += (tc[c] - col[c]) * tw;

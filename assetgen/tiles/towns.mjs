@@ -25,25 +25,56 @@ const CITIES = [
 ];
 const KM_LAT = 110.57, KM_LON = 111.32;
 // Parks and cemeteries inside the cities: [lat, lon, half length km, half width km, turn (rad)].
-const PARKS = [[40.652, -73.99, 0.75, 0.45, 0.5], [40.662, -73.969, 0.8, 0.6, 0.2], [40.782, -73.966, 2.0, 0.4, 0.51],
-  [40.7, -73.855, 1.2, 0.6, 0.3], [40.6, -73.995, 0.25, 0.2, 0], [40.627, -73.99, 0.2, 0.15, 0.5], [40.72, -73.93, 0.9, 0.5, 1.1],
+// The last field says a cemetery.
+const PARKS = [[40.652, -73.99, 0.75, 0.45, 0.5, 1], [40.662, -73.969, 0.8, 0.6, 0.2], [40.782, -73.966, 2.0, 0.4, 0.51],
+  [40.7, -73.855, 1.2, 0.6, 0.3], [40.6, -73.995, 0.25, 0.2, 0], [40.72, -73.93, 0.9, 0.5, 1.1, 1],
   [31.775, 35.205, 0.5, 0.25, 0.4], [31.787, 35.175, 0.9, 0.5, 1.0], [31.768, 35.227, 0.35, 0.12, 1.2], [31.8, 35.24, 0.45, 0.2, 0.3]];
 
 // The parks that can reach a box of [lat0, lat1, lon0, lon1].
 export const parksNear = ([a0, a1, o0, o1]) => PARKS.filter(([la, lo, a]) => Math.abs(la - (a0 + a1) / 2) < (a1 - a0) / 2 + a / 80 &&
   Math.abs(lo - (o0 + o1) / 2) < (o1 - o0) / 2 + a / 60);
 
-// How much of a park (of the list) lies at a place (0…1, soft over 60 m).
+// How much of a park (of the list) lies at a place (0…1, soft over 60 m); PARK_KIND[0] is then 1 for a
+// cemetery.
+export const PARK_KIND = [0];
 export function parkAt(lat, lon, parks) {
   let best = 0;
+  PARK_KIND[0] = 0;
   for (let i = 0; i < parks.length; i++) {
     const [la, lo, a, b, t] = parks[i];
     const dy = (lat - la) * KM_LAT, dx = (lon - lo) * KM_LON * Math.cos(la * DEG);
     if (Math.abs(dy) > a + 0.5 && Math.abs(dx) > a + 0.5) continue;
     const u = (dx * Math.cos(t) + dy * Math.sin(t)) / a, v = (-dx * Math.sin(t) + dy * Math.cos(t)) / b;
-    best = Math.max(best, clamp01((1 - Math.hypot(u, v)) * Math.min(a, b) / 0.06));
+    const k = clamp01((1 - Math.hypot(u, v)) * Math.min(a, b) / 0.06);
+    if (k > best) { best = k; PARK_KIND[0] = parks[i][5] || 0; }
   }
   return best;
+}
+
+const LAWN = [112, 122, 78], PARK_PATH = [172, 166, 150], GRAVE = [214, 212, 204];
+const PARK_STYLE = { trees: 0.32, tree: [104, 98, 84] }, EVERGREEN = { tree: [58, 78, 54] };
+// A park's or a cemetery's ground at Mercator metres (e, n) for a pixel of p metres (about New York's
+// latitude), into out: winter lawn, trees bare or evergreen, winding paths, and for a cemetery its rows of
+// white stones; finer than the pixel shows as its mean.
+export function parkGround(e, n, p, cemetery, out) {
+  const x = e * 0.759, y = n * 0.759, pm = p * 0.759;
+  const kd = clamp01((6 / pm - 0.5) / 1.5);
+  const path = Math.max(bandCover(x + 30 * bendAt(x, y, 260, 5), pm, 140, 4), bandCover(y + 30 * bendAt(x, y, 240, 6), pm, 170, 4));
+  let r = LAWN[0], g = LAWN[1], b = LAWN[2];
+  if (cemetery) { // rows of stones: a fifth of the lawn, paler
+    const st = bandCover(y, pm, 3.2, 0.6) * bandCover(x, pm, 1.6, 0.9) * 1.0;
+    const mean = 0.6 / 3.2 * 0.9 / 1.6;
+    const k = mean + (st - mean) * kd;
+    r += (GRAVE[0] - r) * k; g += (GRAVE[1] - g) * k; b += (GRAVE[2] - b) * k;
+  }
+  const treeMean = 0.3, tree = kd > 0 ? treeAt(PARK_STYLE, x, y, PARK_STYLE.trees) : null;
+  let tr = 0, tg = 0, tb = 0, tk = treeMean * (1 - kd);
+  const tc = hash2(Math.floor(x / 60), Math.floor(y / 60), 62) < 0.3 ? EVERGREEN.tree : PARK_STYLE.tree;
+  if (tree) { tr = tc[0] * (0.8 + 0.3 * tree[0]); tg = tc[1] * (0.8 + 0.3 * tree[0]); tb = tc[2] * (0.8 + 0.3 * tree[0]); tk += kd; }
+  else { tr = tc[0]; tg = tc[1]; tb = tc[2]; }
+  r += (tr - r) * tk; g += (tg - g) * tk; b += (tb - b) * tk;
+  out[0] = r + (PARK_PATH[0] - r) * path; out[1] = g + (PARK_PATH[1] - g) * path; out[2] = b + (PARK_PATH[2] - b) * path;
+  return out;
 }
 
 // How built-up a place is (0…1, before the edge's roughness) and its style weights [ny, eu, med, stone].
@@ -73,7 +104,7 @@ export const OLD_STYLE = 4;
 const STYLES = [
   { name: 'ny', lat: 40.6, bu: 240, bv: 64, wu: 18, wv: 20, lot: 6.5, lotVar: 4, depth: [12, 17], set: [1.5, 5], gap: 0.25,
     roofs: [[104, 100, 96], [126, 118, 110], [80, 80, 84], [156, 146, 134], [118, 90, 74], [186, 184, 180], [96, 104, 112], [140, 116, 96], [204, 202, 198]],
-    pitched: 0.35, yard: [[96, 112, 70], [120, 118, 100], [88, 104, 64]], trees: 0.34, tree: [106, 98, 86], angle: 0.52,
+    pitched: 0.35, yard: [[96, 112, 70], [120, 118, 100], [88, 104, 64]], trees: 0.34, tree: [106, 98, 86], angle: 0.52, bare: true,
     street: [84, 86, 90], walk: [164, 162, 156] },
   { name: 'eu', lat: 48, bu: 130, bv: 90, wu: 12, wv: 12, lot: 11, lotVar: 6, depth: [10, 16], set: [0, 3], gap: 0.1,
     roofs: [[156, 88, 66], [138, 76, 60], [170, 104, 80], [112, 100, 96], [128, 122, 118], [150, 120, 100]],
@@ -96,6 +127,7 @@ const STYLES = [
 const SAMPLE = [0, 0, 0];
 const CARS = [[200, 200, 204], [40, 42, 46], [150, 30, 34], [70, 90, 130], [170, 172, 176], [120, 120, 124], [230, 230, 226]];
 
+const BIG_ROOF = [168, 170, 172], BIG = 0.1;
 const HEATER = [70, 86, 112], TANK = [228, 230, 232], ROOF_UNIT = [180, 182, 184];
 const SUN = [-0.9, 0.25]; // shadows fall to the east: the evening sun in the west (per metre of height)
 
@@ -141,7 +173,7 @@ function detail(s, u, v, x, y, out) {
     const across = a0 >= Bu ? a0 - Bu : b0 - Bv, width = a0 >= Bu ? s.wu : s.wv, along = a0 >= Bu ? b0 : a0;
     const kerb = Math.min(across, width - across);
     const tree = kerb < 2.6 ? treeAt(s, x, y, s.trees * 0.7) : null;
-    if (tree) return crown(s, tree, out);
+    if (tree) return crown(s, tree, out, x, y);
     if (kerb < 2.6) return set(out, s.walk, 0.96 + 0.08 * hash2(Math.floor(along / 1.5), iv, 41));
     if (kerb < 4.6 && s.cars !== false) { // parked cars
       const slot = Math.floor((along + 3 * hash2(iu, iv, 42)) / 6.2), at = along - slot * 6.2;
@@ -154,12 +186,31 @@ function detail(s, u, v, x, y, out) {
   }
   if (kind < PARK) { // a park or a school yard
     const tree = treeAt(s, x, y, 0.55);
-    return tree ? crown(s, tree, out) : set(out, s.yard[0], 1.08);
+    return tree ? crown(s, tree, out, x, y) : set(out, s.yard[0], 1.08);
+  }
+  return toned(blockDetail(s, a0, b0, Bu, Bv, iu, iv, kind, x, y, out), blockTone(iu, iv));
+}
+
+// Blocks differ in age and upkeep: a tone for each (0.86…1.14).
+const blockTone = (iu, iv) => 0.86 + 0.28 * hash2(iu, iv, 49);
+function toned(out, t) { out[0] *= t; out[1] *= t; out[2] *= t; return out; }
+
+// Inside a block of houses (or, for some, one big flat-roofed building with its yard).
+function blockDetail(s, a0, b0, Bu, Bv, iu, iv, kind, x, y, out) {
+  if (kind < PARK + BIG) {
+    const m = Math.min(a0, Bu - a0, b0, Bv - b0);
+    if (m < 2.5) return set(out, s.street, 1.1); // its yard and parking
+    if (m < 3.2) return set(out, BIG_ROOF, 1.18); // the parapet
+    const unit = bandCover(a0, 0.01, 9, 2.2) * bandCover(b0, 0.01, 7, 1.6);
+    return set(out, unit > 0.5 ? ROOF_UNIT : BIG_ROOF, unit > 0.5 ? 0.85 : 1);
   }
   const house = houseAt(s, a0, b0, Bu, Bv, iu, iv);
   if (house) {
     const roof = s.roofs[Math.floor(house.lh * s.roofs.length)];
-    if (hash2(Math.floor(house.lh * 1e4), 1, 45) < s.pitched) return set(out, roof, house.along < 0.5 ? 1.12 : 0.82);
+    if (hash2(Math.floor(house.lh * 1e4), 1, 45) < s.pitched) {
+      const eave = Math.min(house.along, 1 - house.along, house.across, 1 - house.across) < 0.03;
+      return set(out, roof, eave ? 0.7 : house.along < 0.5 ? 1.02 + 0.2 * house.along : 0.9 - 0.16 * (house.along - 0.5));
+    }
     const edge = Math.min(house.along, 1 - house.along, house.across, 1 - house.across), id = Math.floor(house.lh * 1e4);
     if (s.domes && hash2(id, 2, 48) < s.domes) { // a small dome in the roof's middle, lit from the west
       const dx = (house.along - 0.5) * s.lot, dy = (house.across - 0.5) * 8, r2 = dx * dx + dy * dy;
@@ -169,10 +220,10 @@ function detail(s, u, v, x, y, out) {
       return set(out, Math.floor(house.along * 10) % 2 ? HEATER : TANK, 1); // water heaters
     }
     const unit = hash2(id, Math.floor(house.across * 4), 46) < 0.25 && house.along > 0.35 && house.along < 0.6;
-    return set(out, unit ? ROOF_UNIT : roof, edge < 0.06 ? 1.15 : 1);
+    return set(out, unit ? ROOF_UNIT : roof, edge < 0.03 ? 0.72 : edge < 0.07 ? 1.15 : 1);
   }
   const tree = treeAt(s, x, y, s.trees);
-  if (tree) return crown(s, tree, out);
+  if (tree) return crown(s, tree, out, x, y);
   const sx = a0 - SUN[0] * 7, sy = b0 - SUN[1] * 7; // a house 7 m tall between here and the sun
   const yard = s.yard[Math.floor(hash2(Math.floor(a0 / s.lot), iv * 3 + iu, 47) * s.yard.length)];
   if (sx >= 0 && sx < Bu && sy >= 0 && sy < Bv && houseAt(s, sx, sy, Bu, Bv, iu, iv)) return set(out, yard, 0.62);
@@ -180,27 +231,32 @@ function detail(s, u, v, x, y, out) {
 }
 
 function set(out, c, k) { out[0] = c[0] * k; out[1] = c[1] * k; out[2] = c[2] * k; return out; }
-function crown(s, [depth, lit, h], out) {
-  const k = (0.78 + 0.3 * depth + 0.18 * lit) * (0.9 + 0.2 * h);
-  return set(out, s.tree, k);
+// A crown's colour, lit from the west, with the fine grain of its twigs (bare ones let the ground through).
+function crown(s, [depth, lit, h], out, x, y) {
+  const twig = hash2(Math.floor(x / 0.6), Math.floor(y / 0.6), 63);
+  const k = (0.78 + 0.3 * depth + 0.18 * lit) * (0.9 + 0.2 * h) * (0.82 + 0.36 * twig);
+  set(out, s.tree, k);
+  if (s.bare) { const g = s.yard[0], a = 0.3 * (1 - depth); for (let c = 0; c < 3; c++) out[c] += (g[c] - out[c]) * a; }
+  return out;
 }
 
 // The mean colours of each style, measured from its fine pattern: its streets, its blocks of houses, its
 // parks.
 const PARK = 0.06;
 const MEANS = STYLES.map((s) => {
-  const sums = { street: [0, 0, 0, 0], house: [0, 0, 0, 0], park: [0, 0, 0, 0] }, c = [0, 0, 0];
+  const sums = { street: [0, 0, 0, 0], house: [0, 0, 0, 0], park: [0, 0, 0, 0], big: [0, 0, 0, 0] }, c = [0, 0, 0];
   for (let i = 0; i < 60000; i++) {
     const u = hash2(i, 1, 90) * s.bu * 24, v = hash2(i, 2, 90) * s.bv * 24;
     const iu = Math.floor(u / s.bu), iv = Math.floor(v / s.bv);
     const street = u - iu * s.bu >= s.bu - s.wu || v - iv * s.bv >= s.bv - s.wv;
-    const sum = sums[street ? 'street' : hash2(iu, iv, 40) < PARK ? 'park' : 'house'];
+    const kind = hash2(iu, iv, 40), sum = sums[street ? 'street' : kind < PARK ? 'park' : kind < PARK + BIG ? 'big' : 'house'];
     detail(s, u, v, u, v, c);
+    if (!street && kind >= PARK) toned(c, 1 / blockTone(iu, iv)); // the kind's mean before its block's tone
     sum[0] += c[0]; sum[1] += c[1]; sum[2] += c[2]; sum[3]++;
   }
   const mean = (t) => [0, 1, 2].map((i) => t[i] / Math.max(1, t[3]));
-  const house = mean(sums.house), park = mean(sums.park);
-  return { street: mean(sums.street), house, park, block: house.map((v, i) => v + (park[i] - v) * PARK) };
+  const house = mean(sums.house), park = mean(sums.park), big = mean(sums.big);
+  return { street: mean(sums.street), house, park, big, block: house.map((v, i) => v * (1 - PARK - BIG) + park[i] * PARK + big[i] * BIG) };
 });
 
 // Smooth noise on a grid of `cell` metres (−0.5…0.5), for streets that bend with the ground.
@@ -223,10 +279,12 @@ export function town(k, e, n, p, out) {
   if (s.warp) { u += s.warp * bendAt(x, y, 420, 1); v += s.warp * bendAt(x, y, 380, 2); }
   const Bu = s.bu - s.wu, Bv = s.bv - s.wv;
   const su = bandCover(u - Bu, pm, s.bu, s.wu), sv = bandCover(v - Bv, pm, s.bv, s.wv), cov = su + sv - su * sv;
-  const kb = clamp01((Math.min(Bu, Bv) / pm - 1) / 2), park = hash2(Math.floor(u / s.bu), Math.floor(v / s.bv), 40) < PARK;
+  const iu = Math.floor(u / s.bu), iv = Math.floor(v / s.bv), kind = hash2(iu, iv, 40);
+  const kb = clamp01((Math.min(Bu, Bv) / pm - 1) / 2), own = kind < PARK ? m.park : kind < PARK + BIG ? m.big : m.house;
+  const t = kind < PARK ? 1 : blockTone(iu, iv);
   const kd = clamp01((s.lot / pm - 0.5) / 1.5);
   for (let c = 0; c < 3; c++) {
-    const block = m.block[c] + ((park ? m.park[c] : m.house[c]) - m.block[c]) * kb;
+    const block = m.block[c] + (own[c] * t - m.block[c]) * kb;
     out[c] = block + (m.street[c] - block) * cov;
   }
   if (kd <= 0) return neighbourhood(x, y, out);
