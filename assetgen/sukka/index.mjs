@@ -12,7 +12,7 @@ export const MANIFEST = `${DIR}/sukka.json`;
 
 export default {
   name: 'sukka',
-  needs: { packages: ['@napi-rs/canvas'], programs: ['fluidsynth', 'ffmpeg'] },
+  needs: { packages: ['@napi-rs/canvas'], programs: ['fluidsynth', 'ffmpeg', 'espeak-ng', 'sox'] },
   async make(out) {
     const sky = skylineHalves();
     out.picture(`${DIR}/sky-w.webp`, sky.west, { format: 'webp', quality: 86 });

@@ -1,12 +1,14 @@
 // The rooftop sukkah's media in the staged tree held against what the place reads: the two skyline halves
 // join at both edges without a seam and meet the sky dome above and the ground disc below; every seated
-// picture and deco cell against the manifest; the song is sixteen bars at 120 beats a minute.
+// picture and deco cell against the manifest; the song is sixteen bars at 120 beats a minute and holds its
+// level over the point where it loops.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { loadImage, createCanvas } from '@napi-rs/canvas';
+import { readAudio, RATE } from '../kit/music.mjs';
 
 const DIR = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game/assets/sukka');
 const manifest = JSON.parse(fs.readFileSync(path.join(DIR, 'sukka.json'), 'utf8'));
@@ -82,4 +84,21 @@ test('the song is exactly sixteen bars at 120 beats a minute, so its beat lines 
   const r = spawnSync('ffprobe', ['-v', 'error', '-show_entries', 'format=duration', '-of', 'csv=p=0', path.join(DIR, 'vesamachta.mp3')]);
   const seconds = Number(r.stdout.toString());
   assert.ok(Math.abs(seconds - 32) < 0.05, `duration ${seconds}`);
+});
+
+test('the song keeps its level over its loop point: no 250 ms around the seam is 6 dB under its usual level', async () => {
+  const [l, r] = await readAudio(path.join(DIR, 'vesamachta.mp3'));
+  const n = l.length, w = Math.round(0.25 * RATE), hop = Math.round(0.05 * RATE);
+  // the level of the 250 ms from sample s on, read round the loop as it plays
+  const level = (s) => {
+    let e = 0;
+    for (let i = 0; i < w; i++) { const k = (s + i) % n; e += l[k] * l[k] + r[k] * r[k]; }
+    return 10 * Math.log10(e / (2 * w) + 1e-12);
+  };
+  const usual = [];
+  for (let s = 0; s + w <= n; s += hop) usual.push(level(s));
+  const median = usual.sort((a, b) => a - b)[usual.length >> 1];
+  for (let s = n - RATE; s < n + RATE - w; s += hop) {
+    assert.ok(level(s) > median - 6, `${((s % n) / RATE).toFixed(2)} s: ${level(s).toFixed(1)} dB against ${median.toFixed(1)}`);
+  }
 });
