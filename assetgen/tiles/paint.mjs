@@ -150,7 +150,7 @@ export function makePainter() {
         }
         for (let c = 0; c < 3; c++) col[c] += (v[6 + c] - col[c]) * forest;
         // The dry hollow of the Dead Sea: pale marl round its shores.
-        if (h < -250) { const k = smooth(-250, -390, h) * 0.7; for (let c = 0; c < 3; c++) col[c] += (MARL[c] - col[c]) * k; }
+        if (h < -320) { const k = smooth(-320, -410, h) * 0.6; for (let c = 0; c < 3; c++) col[c] += (MARL[c] - col[c]) * k; }
         const snow = snowCover(h + 450 * woods[i], v[5]);
         if (snow > 0) for (let c = 0; c < 3; c++) col[c] += (SNOW[c] + (SNOW_WOOD[c] - SNOW[c]) * forest - col[c]) * snow;
         const shd = shade[i];

@@ -57,7 +57,7 @@ export function drawOverlays(ctx, z, x, y, { shapes, landPath, p }) {
     for (const r of ROAD_LINES) {
       const path = tilePath(r.lines, z, x, y, { closed: false, rough: 0.06 });
       if (!path) continue;
-      stroke(ctx, path, r.w + 8, pReal, '#a49c8e', 0.6);
+      if ((r.w + 8) / pReal >= 2) stroke(ctx, path, r.w + 8, pReal, '#a49c8e', 0.6); // its verges, once wide enough to see
       stroke(ctx, path, r.w, pReal, r.colour, 1);
     }
   }

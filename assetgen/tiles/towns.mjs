@@ -22,6 +22,7 @@ const CITIES = [
   [31.95, 35.93, 11, 'med'], [30.04, 31.24, 19, 'med'], [31.2, 29.92, 9, 'med'], [33.51, 36.29, 9, 'med'], [31.9, 35.01, 3, 'med'],
   [31.75, 34.99, 2.6, 'stone'], [31.79, 35.2, 6.5, 'stone'], [31.9, 35.2, 3, 'stone'], [31.71, 35.2, 2.4, 'stone'],
   [31.78, 35.3, 1.8, 'stone'], [31.53, 35.1, 3.5, 'stone'], [31.86, 35.45, 1.8, 'med'], [31.82, 35.24, 2, 'stone'],
+  [31.775, 35.175, 3.2, 'stone'], [31.835, 35.215, 2.6, 'stone'], [31.745, 35.21, 2.4, 'stone'], [31.8, 35.13, 1.6, 'stone'],
 ];
 const KM_LAT = 110.57, KM_LON = 111.32;
 // Parks and cemeteries inside the cities: [lat, lon, half length km, half width km, turn (rad)].
