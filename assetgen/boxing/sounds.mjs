@@ -1,16 +1,17 @@
 // The fight's sounds: the ring announcer's intro, the punch, the winner's call, and the clip's own crowd.
-// Bells, applause and the punch's drums are General MIDI instruments played by the music kit; the
-// announcer is espeak-ng in a hall. Each line starts exactly on the time the film room's timeline expects.
+// Bells and the punch's drums are General MIDI instruments played by the music kit; the crowd (murmur,
+// claps and cheers) is made of voices and hands (`crowd.mjs`); the announcer is espeak-ng's fullest man's
+// voice, close to the microphone and ringing in the hall. Each line starts exactly on the time the film
+// room's timeline expects.
 import { midiFile, renderMidi, mixInto, loopSeamless, RATE } from '../kit/music.mjs';
 import { speak, soxShape } from '../kit/speech.mjs';
 import { PUNCHES, SECONDS } from './bout.mjs';
+import { crowd } from './crowd.mjs';
 
-const BELLS = 14, APPLAUSE = 126, DRUMS = 9;
+const BELLS = 14, DRUMS = 9;
 const BPM = 60; // one beat a second: note times below are plain seconds
 
 const ring = (t) => [0, 0.32, 0.64].map((d) => ({ t: t + d, d: 0.9, n: 84, v: 120 }));
-// A wave of applause: overlapping notes so it swells and fades instead of stopping dead.
-const cheer = (t, d, v = 90) => [0, 0.4, 0.9].map((o, i) => ({ t: t + o, d: d - o, n: 60 + i * 3, v: v - i * 10 }));
 // A glove landing: the kick drum, a low tom and a slap.
 const thud = (t) => [{ t, d: 0.2, n: 36, v: 127 }, { t, d: 0.2, n: 41, v: 110 }, { t: t + 0.005, d: 0.1, n: 39, v: 90 }];
 
@@ -18,9 +19,12 @@ async function render(tracks, seconds) {
   return renderMidi(midiFile({ bpm: BPM, tracks }), { seconds, gain: 0.6 });
 }
 
-const ANNOUNCER = { voice: 'en-us+announcer', speed: 128, pitch: 32, amplitude: 170 };
+// The announcer: a dark, wide-ranging voice, drawn out as a ring announcer does; the microphone's
+// closeness (a fuller low end, presence at 3 kHz) and the hall's reverberation.
+const ANNOUNCER = { voice: 'en-us+m7', speed: 128, pitch: 34, amplitude: 170 };
 async function hallVoice(text, opts = {}) {
-  return soxShape(await speak(text, { ...ANNOUNCER, ...opts }), ['bass', '+4', 'treble', '+2', 'reverb', '45', '50', '70']);
+  return soxShape(await speak(text, { ...ANNOUNCER, ...opts }),
+    ['highpass', '90', 'bass', '+5', '150', 'equalizer', '3000', '1.2q', '+3', 'treble', '-2', '7000', 'reverb', '45', '50', '70', '100', '12']);
 }
 
 // Lines of the announcer and where each starts, in seconds.
@@ -38,8 +42,10 @@ export const INTRO_SECONDS = 12;
 export async function introSound() {
   const out = await render([
     { program: BELLS, channel: 0, volume: 100, notes: [...ring(0), ...ring(10.38).slice(0, 1)] },
-    { program: APPLAUSE, channel: 1, volume: 70, reverb: 70, notes: [...cheer(0, 2.2, 70), ...cheer(3.9, 2.3), ...cheer(6.3, 2.8), ...cheer(10.5, 1.5, 100)] },
   ], INTRO_SECONDS);
+  mixInto(out, await crowd(INTRO_SECONDS, { seed: 'box-intro', murmur: 0.5, applause: [
+    { t: 0, d: 2.2, v: 0.55 }, { t: 3.9, d: 2.3, v: 0.8 }, { t: 6.3, d: 2.8, v: 0.85 }, { t: 10.5, d: 1.5, v: 1 },
+  ] }));
   for (const [at, text, opts] of INTRO_LINES) mixInto(out, await hallVoice(text, opts), at, 1.1);
   return out;
 }
@@ -48,10 +54,8 @@ export const WIN_LINES = [[1.2, 'And the winner is'], [3.5, 'Tarvo Kelsh!', { sp
 export const WIN_SECONDS = 8.6;
 
 export async function winSound() {
-  const out = await render([
-    { program: BELLS, channel: 0, volume: 100, notes: ring(0) },
-    { program: APPLAUSE, channel: 1, volume: 80, reverb: 70, notes: [...cheer(3.6, 4.8, 105), ...cheer(4.6, 3.6, 95)] },
-  ], WIN_SECONDS);
+  const out = await render([{ program: BELLS, channel: 0, volume: 100, notes: ring(0) }], WIN_SECONDS);
+  mixInto(out, await crowd(WIN_SECONDS, { seed: 'box-win', murmur: 0.5, applause: [{ t: 3.6, d: 4.8, v: 1 }, { t: 4.6, d: 3.6, v: 0.8 }] }));
   for (const [at, text, opts] of WIN_LINES) mixInto(out, await hallVoice(text, opts), at, 1.1);
   return out;
 }
@@ -64,13 +68,8 @@ export async function punchSound() {
 // folded into its head so the looping clip's sound runs on without a seam.
 export async function crowdTrack() {
   const fold = 0.5;
-  const murmur = [];
-  for (let t = -1; t < SECONDS + fold; t += 0.7) murmur.push({ t: Math.max(0, t), d: 1.6, n: 55 + (Math.round(t * 10) % 5), v: 38 });
-  const out = await render([
-    { program: APPLAUSE, channel: 0, volume: 60, reverb: 80, notes: murmur },
-    { program: APPLAUSE, channel: 1, volume: 85, reverb: 80, notes: PUNCHES.flatMap((p) => cheer(p.t + 0.05, 0.9, 100)) },
-    { channel: DRUMS, volume: 120, reverb: 30, notes: PUNCHES.flatMap((p) => thud(p.t)) },
-  ], SECONDS + fold);
+  const out = await render([{ channel: DRUMS, volume: 120, reverb: 30, notes: PUNCHES.flatMap((p) => thud(p.t)) }], SECONDS + fold);
+  mixInto(out, await crowd(SECONDS + fold, { seed: 'box-clip', murmur: 0.8, applause: PUNCHES.map((p) => ({ t: p.t + 0.05, d: 1.1, v: 0.9 })) }));
   const looped = loopSeamless(out, fold);
   if (looped[0].length !== SECONDS * RATE) throw new Error('crowd track: wrong length');
   return looped;
