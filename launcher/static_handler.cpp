@@ -27,9 +27,11 @@ Reply wholeFileReply(const TreeFile& file) {
   return reply;
 }
 
-Reply serveStatic(const Request& request, const Tree& tree, std::string_view etag) {
-  const bool head = request.method == "HEAD";
-  if (!head && request.method != "GET") {
+namespace {
+
+// The answer to GET, or to HEAD but for dropping the body.
+Reply answerFor(const Request& request, const Tree& tree, std::string_view etag) {
+  if (request.method != "HEAD" && request.method != "GET") {
     Reply reply = textReply(405, "Method not allowed\n");
     reply.allow = "GET, HEAD";
     return reply;
@@ -65,7 +67,14 @@ Reply serveStatic(const Request& request, const Tree& tree, std::string_view eta
   } else {
     reply = wholeFileReply(*file);
   }
-  if (head) reply.body = {};
+  return reply;
+}
+
+}  // namespace
+
+Reply serveStatic(const Request& request, const Tree& tree, std::string_view etag) {
+  Reply reply = answerFor(request, tree, etag);
+  if (request.method == "HEAD") reply.body = {};  // whatever the status: the head alone, Content-Length and all
   return reply;
 }
 

@@ -84,9 +84,14 @@ TEST(Serving, StatusesForWhatIsNotAFile) {
       {"GET", "/assets/film", 404}, {"GET", "/index.html/", 404}, {"GET", "/../index.html", 400},
       {"GET", "/%2e%2e/x", 400},   {"HEAD", "/nothing", 404},     {"POST", "/", 405},
       {"PUT", "/index.html", 405}, {"DELETE", "/x", 405},         {"OPTIONS", "*", 405},
-      {"get", "/", 405},
+      {"get", "/", 405},            {"HEAD", "/..%5cx", 400},
   };
-  for (const Case& c : cases) EXPECT_EQ(send(c.method, c.target).reply.status, c.status) << c.method << c.target;
+  for (const Case& c : cases) {
+    Sent s = send(c.method, c.target);
+    EXPECT_EQ(s.reply.status, c.status) << c.method << c.target;
+    // A body after the head of a HEAD answer would be read as the start of the next answer.
+    if (std::string_view(c.method) == "HEAD") EXPECT_EQ(s.body, "") << c.target;
+  }
   EXPECT_EQ(send("POST", "/").reply.allow, "GET, HEAD");
 }
 
