@@ -10,8 +10,9 @@
 //
 // SEGMENT: buttons joined by "+" ("-" for none), "*", a number of steps, and optionally "?" and a condition
 // that ends the segment as soon as it holds: "right+B*600?P.x>1500". A condition is JavaScript over G (the
-// page's debug handle), P, LV, game, ENTS, col and row (the player's centre column and feet row) and
-// near(kind, col) (the entity of that kind nearest to that column). --undo drops the last N runs (1)
+// page's debug handle), P, LV, game, ENTS, col and row (the player's centre column and feet row),
+// near(kind, col) (the entity of that kind nearest to that column), and in a place ps (the place's state)
+// and w (its walker: x, z, yaw). --undo drops the last N runs (1)
 // before anything is played. --search tries every way of playing the segments (space-separated, with
 // [[a,b,c]] standing for each of a, b and c in turn), each from the recording's end in a page of its own,
 // prints how each ended and whether CONDITION holds there, and with --keep appends the first that holds.
@@ -73,6 +74,15 @@ const status = (rp) => rp.page.evaluate(() => {
       vx: Math.round(P.vx), vy: Math.round(P.vy), ground: !!P.onGround, face: P.face, form: P.form, dead: !!P.dead, flag: P.flag || 0,
     });
   }
+  // In a place: where the player stands there (a walker's metres and heading, or the pool yard's units).
+  const STATE = { classroom: 'classState', roof: 'roofState', pool: 'poolState', plane: 'cabinState' };
+  const mod = STATE[G.scene] && G.placeModule(G.scene), ps = mod && mod[STATE[G.scene]]();
+  if (ps) {
+    const w = ps.walker, pl = ps.player, r2 = (v) => Math.round(v * 100) / 100;
+    out.place = w ? { x: r2(w.x), z: r2(w.z), yaw: r2(w.yaw), auto: !!ps.auto, seated: !!ps.seated }
+      : pl ? { phase: ps.phase, x: Math.round(pl.x), y: Math.round(pl.y), vx: Math.round(pl.vx), vy: Math.round(pl.vy), ground: !!pl.onGround, swim: !!pl.swimming }
+        : { phase: ps.phase };
+  }
   if (L && L.g && P && G.scene === 'level') {
     const c0 = Math.max(0, Math.floor(P.x / 16) - 14), c1 = Math.min(L.w - 1, c0 + 56);
     const rows = L.g.map((r) => Array.from({ length: c1 - c0 + 1 }, (_, i) => (r[c0 + i] && r[c0 + i] !== ' ' ? r[c0 + i] : '.')));
@@ -90,6 +100,8 @@ function condSource(cond) {
   return `(G) => { const { P, LV, game, ENTS } = G;
     const col = P ? (P.x + P.w / 2) / 16 : 0, row = P ? (P.y + P.h) / 16 : 0;
     const near = (kind, c) => ENTS.filter((e) => e.kind === kind).sort((a, b) => Math.abs(a.x / 16 - c) - Math.abs(b.x / 16 - c))[0] || null;
+    const fn = { classroom: 'classState', roof: 'roofState', pool: 'poolState', plane: 'cabinState' }[G.scene];
+    const mod = fn && G.placeModule(G.scene), ps = mod ? mod[fn]() : null, w = ps && ps.walker;
     return (${cond}); }`;
 }
 
@@ -122,6 +134,7 @@ async function playSegments(rp, segs) {
 const condHolds = (rp, cond) => rp.page.evaluate((src) => !!(0, eval)(`(${src})`)(window.GH), condSource(cond));
 
 function summary(st) {
+  if (st.place) return `step ${st.step} ${st.scene} gelt ${st.gelt} ${JSON.stringify(st.place)}`;
   return `step ${st.step} ${st.scene}${st.room ? ` room ${st.room}` : ''} lives ${st.lives} gelt ${st.gelt} col ${st.col} row ${st.feetRow}`
     + ` vx ${st.vx} vy ${st.vy}${st.ground ? ' ground' : ' air'} form ${st.form}${st.dead ? ' DEAD' : ''}${st.flag ? ` flag ${st.flag}` : ''}`;
 }

@@ -10,6 +10,7 @@ import * as host from './host.js';
 import { FAILED_PLACES } from './failed.js';
 import { plugStageLayer } from './stage-layer.js';
 import { importer } from './load.js';
+import { PLACES, MODS } from './table.js';
 
 export function plugPlaces() {
   Object.assign(SCENES, placeScenes());
@@ -23,5 +24,6 @@ export function plugPlaces() {
     enterPlane: host.enterPlane, leavePlane: () => host.closePlace('plane'),
     failedPlaces: () => [...FAILED_PLACES],
     importer, // the module loader: a replay's stepped clock waits for its loads
+    placeModule: (name) => (PLACES[name] ? MODS[PLACES[name].slot] : null), // once loaded
   });
 }
