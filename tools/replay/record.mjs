@@ -5,14 +5,14 @@
 //
 //   node tools/replay/record.mjs FILE --new --level 1-1 [--room ID | --place NAME [--mode gate]]
 //        [--char ruver] [--seed 1] [--size 640x360] [--goal flag | boss | coin:ID] [--name TEXT]
-//   node tools/replay/record.mjs FILE [--add SEGMENT]... [--undo [N]] [--shot out.png] [--dry] [--brief]
+//   node tools/replay/record.mjs FILE [--add SEGMENT]... [--undo [N] | --to STEPS] [--shot out.png] [--dry] [--brief]
 //   node tools/replay/record.mjs FILE --search "SEGMENTS" --want CONDITION [--keep] [--jobs 3]
 //
 // SEGMENT: buttons joined by "+" ("-" for none), "*", a number of steps, and optionally "?" and a condition
 // that ends the segment as soon as it holds: "right+B*600?P.x>1500". A condition is JavaScript over G (the
 // page's debug handle), P, LV, game, ENTS, col and row (the player's centre column and feet row),
 // near(kind, col) (the entity of that kind nearest to that column), and in a place ps (the place's state)
-// and w (its walker: x, z, yaw). --undo drops the last N runs (1)
+// and w (its walker: x, z, yaw). --undo drops the last N runs (1), --to keeps only the first STEPS steps,
 // before anything is played. --search tries every way of playing the segments (space-separated, with
 // [[a,b,c]] standing for each of a, b and c in turn), each from the recording's end in a page of its own,
 // prints how each ended and whether CONDITION holds there, and with --keep appends the first that holds.
@@ -53,6 +53,17 @@ function newRecording(o) {
   if (o.goal === 'boss') goal = { boss: true };
   else if (o.goal && o.goal.startsWith('coin:')) goal = { coin: o.goal.slice(5) };
   return { name: o.name || path.basename(o.file, '.json'), start, char: o.char || 'ruver', seed: Number(o.seed || 1), size, goal, steps: '' };
+}
+
+// The first n steps of the runs.
+function firstSteps(runs, n) {
+  const out = [];
+  for (const r of runs) {
+    if (n <= 0) break;
+    out.push({ buttons: r.buttons, n: Math.min(r.n, n) });
+    n -= r.n;
+  }
+  return out;
 }
 
 // "right+B*600?P.x>1500" → { run: "right+B*600", until: "P.x>1500" }; a run of 0 steps → null.
@@ -175,6 +186,7 @@ async function main() {
     const runs = parseSteps(rec.steps);
     rec.steps = formatSteps(runs.slice(0, Math.max(0, runs.length - o.undo)));
   }
+  if (o.to) rec.steps = formatSteps(firstSteps(parseSteps(rec.steps), Number(o.to)));
   const segs = o.add.map(parseSegment).filter(Boolean);
 
   const session = await startSession();

@@ -28,6 +28,7 @@ const LIVE = {
 // Shared objects and entry points.
 const MEMBERS = {
   save,
+  COINSESS: S.COINSESS,
   CHARS,
   go,
   loadLevel,

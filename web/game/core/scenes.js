@@ -4,7 +4,8 @@
 import { SCENES, hits, scene, sceneData, setScene } from '../state.js';
 import { placeToast } from './overlay.js';
 
-// Called first by every switch (the places' controller-exit hint registers its hider here).
+// Called first by every switch, with the name switched to (the places' controller-exit hint registers its
+// hider here).
 export const beforeSwitch = [];
 
 // Switches to scene `name`: hides what belongs to the old one, resets the shared scene state, clears the
@@ -17,7 +18,7 @@ export function go(name, data) {
     return false;
   }
   for (const fn of beforeSwitch) {
-    try { fn(); } catch { /* a hint that cannot hide does not stop the switch */ }
+    try { fn(name); } catch { /* a hint that cannot hide does not stop the switch */ }
   }
   const pad = globalThis.document && document.getElementById('pad');
   if (pad) pad.classList.toggle('menu', name !== 'level');

@@ -25,8 +25,14 @@ const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
 export const NOT_KEPT = '⚠️ דער פארשריט ווערט נישט אפגעהיט · Progress is not being saved';
 
 let store = null;
+let held = false; // while the title's demo plays, nothing is stored
 let guarded = false; // the stored text could not be read nor kept aside: it is never written over
 let told = false;
+
+// Holds every write of the record back (on) or lets them through again (off).
+export function holdSaves(on) {
+  held = !!on;
+}
 
 function pageStorage() {
   try { return globalThis.localStorage || null; } catch { return null; }
@@ -39,8 +45,10 @@ function tellNotKept() {
 }
 
 // Stores the whole record; returns whether it was stored. A storage that refuses (quota, switched off)
-// leaves the progress in memory, and the player is told once that it is not being kept.
+// leaves the progress in memory, and the player is told once that it is not being kept. While writes are
+// held (the title's demo), nothing is stored.
 export function writeSave() {
+  if (held) return false;
   if (guarded || !store) {
     tellNotKept();
     return false;

@@ -36,6 +36,7 @@ export const levelLayers = {
   transitions: null,  // screen: the street flip, ladder, sky, drone and gate fades
   bossOverlay: null,  // screen: the boss fight's overlays
   letter: null,       // screen: the dance studio's zoomed letter, over the heads-up display
+  demo: null,         // screen: the title demo's banner, over everything
   shakeAmp: null,     // () => pixels of shake (2 unless the boss fight says more)
 };
 
@@ -131,4 +132,5 @@ export function renderLevel({ hud = true, sign = true } = {}) {
   if (hud) drawHUD(c, { ...hudFeed(L, P, game, VW, VH), ...(sign ? {} : { sign: null }) });
   call('bossOverlay', c);
   call('letter', c);
+  call('demo', c);
 }
