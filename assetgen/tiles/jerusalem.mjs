@@ -5,7 +5,7 @@
 // the white graves on the Mount of Olives across the valley.
 import { seeded } from '../kit/random.mjs';
 import { project } from '../../web/places/finale/flypath.js';
-import { hash2 } from './noise.mjs';
+import { hash2, lattice } from './noise.mjs';
 import { bandCover } from './cover.mjs';
 import { frame, visible } from './frame.mjs';
 import { OLD_CITY, MOUNT, DOME } from './settings.mjs';
@@ -33,7 +33,7 @@ export const nearOldCity = (e0, e1, n0, n1) => !(e1 < OLD_BOX[0] || e0 > OLD_BOX
 export const oldCityAt = (e, n) => (e < OLD_BOX[0] || e > OLD_BOX[1] || n < OLD_BOX[2] || n > OLD_BOX[3] ? 0
   : inside(MOUNT_M, e, n) ? 2 : inside(OLD_M, e, n) ? 1 : 0);
 
-const PAVING = [222, 214, 194], OLD_PAVING = [204, 194, 170], GARDEN = [120, 116, 80], PATH = [210, 200, 178];
+const PAVING = [228, 220, 200], OLD_PAVING = [206, 196, 172], GARDEN = [146, 140, 96], PATH = [214, 204, 182];
 const JOINT = [170, 160, 140];
 // The Mount's ground at Mercator metres (e, n) for a pixel of p metres, into out: flagstones of about
 // 1.6 m (their joints box-filtered), the raised platform round the dome paved paler, olive gardens to the
@@ -42,18 +42,28 @@ export function mountGround(e, n, p, out) {
   const x = (e - DOME_M[0]) / SCALE, y = (n - DOME_M[1]) / SCALE, pm = p / SCALE;
   const platform = Math.abs(x + 6) < 82 && Math.abs(y - 4) < 72;
   let c = platform ? PAVING : OLD_PAVING;
-  const garden = !platform && (y > 135 + 20 * Math.sin(x / 40) || x > 95 + 12 * Math.sin(y / 30) || (y < -90 && x > 40));
+  const garden = !platform && (y > 165 + 20 * Math.sin(x / 40) || (x > 105 + 12 * Math.sin(y / 30) && y > -60));
   if (garden) c = GARDEN;
   const slab = Math.floor(x / 1.6) * 7 + Math.floor(y / 1.6) * 13, tone = 0.94 + 0.1 * hash2(slab, 3, 60);
   const kd = Math.max(0, Math.min(1, (1.6 / pm - 1) / 2));
-  const grime = 0.92 + 0.1 * hash2(Math.floor(x / 9), Math.floor(y / 9), 61);
+  const grime = 0.95 + 0.1 * (soft(x, y, 23) + 0.6 * soft(x, y, 7.5));
+  const rim = platform && Math.min(82 - Math.abs(x + 6), 72 - Math.abs(y - 4)) < 1.4; // its retaining wall
   const j = garden ? 0 : (bandCover(x, pm, 1.6, 0.12) + bandCover(y, pm, 1.6, 0.12)) * 0.5;
   for (let i = 0; i < 3; i++) {
-    const base = c[i] * grime * (1 + (tone - 1) * kd);
+    const base = c[i] * grime * (1 + (tone - 1) * kd) * (rim ? 0.8 : 1);
     out[i] = base + (JOINT[i] - base) * j;
   }
   if (!platform && !garden && Math.abs(x + 20) < 4 && y > -60 && y < 130) for (let i = 0; i < 3; i++) out[i] = PATH[i];
   return out;
+}
+
+// Smooth noise (−0.5…0.5) on a grid of `cell` metres: weathering over the paving.
+function soft(x, y, cell) {
+  const fx = x / cell, fy = y / cell, i = Math.floor(fx), j = Math.floor(fy);
+  let u = fx - i, v = fy - j;
+  u = u * u * (3 - 2 * u); v = v * v * (3 - 2 * v);
+  const a = lattice(i, j, 31), b = lattice(i + 1, j, 31), c = lattice(i, j + 1, 31), d = lattice(i + 1, j + 1, 31);
+  return a + (b - a) * u + (c - a) * v + (a - b - c + d) * u * v;
 }
 
 function polygon(ctx, f, points) {
@@ -88,10 +98,10 @@ export function drawOldCity(ctx, z, x, y) {
   ctx.save();
   ctx.translate(2.5 * m, 0.8 * m);
   polygon(ctx, f, OLD_CITY);
-  strokeReal(ctx, 11, m, 'rgba(50,36,20,.6)');
+  strokeReal(ctx, 14, m, 'rgba(40,28,14,.7)');
   ctx.restore();
   polygon(ctx, f, OLD_CITY);
-  strokeReal(ctx, 8, m, '#d6c49a');
+  strokeReal(ctx, 9, m, '#e6d6aa');
   polygon(ctx, f, MOUNT);
   strokeReal(ctx, 5, m, '#b09a70');
   // The plaza under the western wall.
@@ -138,10 +148,10 @@ export function drawOldCity(ctx, z, x, y) {
   oct(DOME.r * m); ctx.fillStyle = '#2f6a93'; ctx.fill();
   oct(DOME.r * 0.86 * m); ctx.fillStyle = '#4f86ad'; ctx.fill();
   oct(DOME.r * 0.72 * m); ctx.fillStyle = '#e5ebee'; ctx.fill();
-  const dome = ctx.createRadialGradient(cx - 3.5 * m, cy - 3.5 * m, 0.5 * m, cx, cy, 11 * m);
-  dome.addColorStop(0, '#fff4c0'); dome.addColorStop(0.4, '#edbb42'); dome.addColorStop(1, '#a4701a');
+  const dome = ctx.createRadialGradient(cx - 4 * m, cy - 4 * m, 0.5 * m, cx, cy, 12.5 * m);
+  dome.addColorStop(0, '#fffbe0'); dome.addColorStop(0.35, '#f6c94c'); dome.addColorStop(1, '#a4701a');
   ctx.fillStyle = dome;
-  ctx.beginPath(); ctx.arc(cx, cy, Math.max(0.6, 11 * m), 0, Math.PI * 2); ctx.fill();
+  ctx.beginPath(); ctx.arc(cx, cy, Math.max(0.6, 12.5 * m), 0, Math.PI * 2); ctx.fill();
   // The Mount of Olives: graves on the slope across the valley.
   if (z >= 15) {
     const graves = seeded('olives graves');

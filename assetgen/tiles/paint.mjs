@@ -177,7 +177,8 @@ export function makePainter() {
           if (oc === 1) town(OLD_STYLE, e, nn, p, col); else mountGround(e, nn, p, col);
           tw = 1;
         }
-        const lit = (shd + (1 - shd) * 0.45 * tw) * (1 + 0.16 * tone[i] * (1 - 0.5 * tw));
+        // Towns take part of the hills' shade; the Mount's paving lies level.
+        const lit = oc === 2 ? 1 : (shd + (1 - shd) * 0.45 * tw) * (1 + 0.16 * tone[i] * (1 - 0.5 * tw));
         d[o] = wr + (col[0] * lit - wr) * (1 - w);
         d[o + 1] = wg + (col[1] * lit - wg) * (1 - w);
         d[o + 2] = wb + (col[2] * lit - wb) * (1 - w);

@@ -114,11 +114,11 @@ const STYLES = [
   { name: 'med', lat: 34, bu: 110, bv: 80, wu: 14, wv: 12, lot: 16, lotVar: 10, depth: [12, 22], set: [3, 6], gap: 0.3,
     roofs: [[214, 210, 202], [196, 192, 184], [228, 224, 216], [182, 176, 166], [200, 180, 154], [170, 172, 174]],
     pitched: 0.1, yard: [[122, 128, 86], [176, 164, 134]], trees: 0.18, tree: [70, 90, 54],
-    street: [118, 116, 112], walk: [186, 180, 170], warp: 20 },
+    street: [118, 116, 112], walk: [186, 180, 170], warp: 20, big: [200, 198, 192] },
   { name: 'stone', lat: 31.8, bu: 120, bv: 70, wu: 11, wv: 9, lot: 22, lotVar: 12, depth: [14, 24], set: [4, 7], gap: 0.35,
     roofs: [[226, 216, 194], [214, 202, 176], [236, 228, 210], [204, 192, 166], [220, 210, 190], [194, 188, 178]],
     pitched: 0.04, yard: [[124, 128, 84], [190, 176, 146], [156, 144, 112]], trees: 0.2, tree: [70, 90, 56],
-    street: [126, 122, 116], walk: [200, 192, 176], heaters: true, warp: 38 },
+    street: [126, 122, 116], walk: [200, 192, 176], heaters: true, warp: 70, big: [212, 204, 186] },
   // Inside the old walls: close-packed stone houses round small courtyards, small domes, narrow lanes.
   { name: 'old', lat: 31.8, bu: 46, bv: 38, wu: 3.5, wv: 3, lot: 7.5, lotVar: 3, depth: [14.5, 18], set: [0, 0.4], gap: 0.04,
     roofs: [[218, 204, 176], [204, 188, 160], [228, 218, 196], [192, 176, 148], [212, 198, 172], [200, 194, 182]],
@@ -128,7 +128,7 @@ const STYLES = [
 const SAMPLE = [0, 0, 0];
 const CARS = [[200, 200, 204], [40, 42, 46], [150, 30, 34], [70, 90, 130], [170, 172, 176], [120, 120, 124], [230, 230, 226]];
 
-const BIG_ROOF = [168, 170, 172], BIG = 0.1;
+const BIG_ROOF = [168, 170, 172], BIG = 0.1, CHIMNEY = [96, 70, 60];
 const HEATER = [70, 86, 112], TANK = [228, 230, 232], ROOF_UNIT = [180, 182, 184];
 const SUN = [-0.9, 0.25]; // shadows fall to the east: the evening sun in the west (per metre of height)
 
@@ -201,35 +201,44 @@ function blockDetail(s, a0, b0, Bu, Bv, iu, iv, kind, x, y, out) {
   if (kind < PARK + BIG) {
     const m = Math.min(a0, Bu - a0, b0, Bv - b0);
     if (m < 2.5) return set(out, s.street, 1.1); // its yard and parking
-    if (m < 3.2) return set(out, BIG_ROOF, 1.18); // the parapet
+    const roof = s.big || BIG_ROOF;
+    if (m < 3.2) return set(out, roof, 1.18); // the parapet
     const unit = bandCover(a0, 0.01, 9, 2.2) * bandCover(b0, 0.01, 7, 1.6);
-    return set(out, unit > 0.5 ? ROOF_UNIT : BIG_ROOF, unit > 0.5 ? 0.85 : 1);
+    return set(out, unit > 0.5 ? ROOF_UNIT : roof, unit > 0.5 ? 0.85 : 1);
   }
   const house = houseAt(s, a0, b0, Bu, Bv, iu, iv);
   if (house) {
     const roof = s.roofs[Math.floor(house.lh * s.roofs.length)];
     if (hash2(Math.floor(house.lh * 1e4), 1, 45) < s.pitched) {
       const eave = Math.min(house.along, 1 - house.along, house.across, 1 - house.across) < 0.03;
-      return set(out, roof, eave ? 0.7 : house.along < 0.5 ? 1.02 + 0.2 * house.along : 0.9 - 0.16 * (house.along - 0.5));
+      const chimney = Math.abs(house.across - 0.2) < 0.04 && Math.abs(house.along - 0.7) < 0.08;
+      return set(out, chimney ? CHIMNEY : roof, eave ? 0.7 : house.along < 0.5 ? 1.02 + 0.2 * house.along : 0.9 - 0.16 * (house.along - 0.5));
     }
     const edge = Math.min(house.along, 1 - house.along, house.across, 1 - house.across), id = Math.floor(house.lh * 1e4);
     if (s.domes && hash2(id, 2, 48) < s.domes) { // a small dome in the roof's middle, lit from the west
       const dx = (house.along - 0.5) * s.lot, dy = (house.across - 0.5) * 8, r2 = dx * dx + dy * dy;
       if (r2 < 6.5) return set(out, roof, 1.22 - 0.16 * (dx + dy) / 2.5);
     }
-    if (s.heaters && house.across > 0.62 && house.across < 0.8 && house.along > 0.2 && house.along < 0.5) {
-      return set(out, Math.floor(house.along * 10) % 2 ? HEATER : TANK, 1); // water heaters
+    // On the flat roof: water heaters (in the south), an air unit, a hatch, each in its own place.
+    if (s.heaters && hash2(id, 3, 65) < 0.75 && near(house, 0.2 + 0.5 * hash2(id, 4, 65), 0.7, 0.14, 0.07)) {
+      return set(out, Math.floor(house.along * 14) % 2 ? HEATER : TANK, 1);
     }
-    const unit = hash2(id, Math.floor(house.across * 4), 46) < 0.25 && house.along > 0.35 && house.along < 0.6;
-    return set(out, unit ? ROOF_UNIT : roof, edge < 0.03 ? 0.72 : edge < 0.07 ? 1.15 : 1);
+    if (hash2(id, 5, 65) < 0.5 && near(house, 0.25 + 0.5 * hash2(id, 6, 65), 0.2 + 0.5 * hash2(id, 7, 65), 0.08, 0.045)) return set(out, ROOF_UNIT, 0.9);
+    if (near(house, 0.3 + 0.4 * hash2(id, 8, 65), 0.3 + 0.3 * hash2(id, 9, 65), 0.05, 0.025)) return set(out, roof, 0.55);
+    const grain = 0.93 + 0.14 * hash2(Math.floor(a0 / 0.45), Math.floor(b0 / 0.45), 64);
+    return set(out, roof, grain * (edge < 0.03 ? 0.72 : edge < 0.07 ? 1.15 : 1));
   }
   const tree = treeAt(s, x, y, s.trees);
   if (tree) return crown(s, tree, out, x, y);
   const sx = a0 - SUN[0] * 7, sy = b0 - SUN[1] * 7; // a house 7 m tall between here and the sun
   const yard = s.yard[Math.floor(hash2(Math.floor(a0 / s.lot), iv * 3 + iu, 47) * s.yard.length)];
-  if (sx >= 0 && sx < Bu && sy >= 0 && sy < Bv && houseAt(s, sx, sy, Bu, Bv, iu, iv)) return set(out, yard, 0.62);
-  return set(out, yard, 1);
+  const patch = 0.88 + 0.24 * hash2(Math.floor(a0 / 0.9), Math.floor(b0 / 0.9), 66);
+  if (sx >= 0 && sx < Bu && sy >= 0 && sy < Bv && houseAt(s, sx, sy, Bu, Bv, iu, iv)) return set(out, yard, 0.62 * patch);
+  return set(out, yard, patch);
 }
+
+// Whether a point of a roof lies in the box of half sizes (wa, wb) round (a, b) (shares of the roof).
+const near = (h, a, b, wa, wb) => Math.abs(h.along - a) < wa && Math.abs(h.across - b) < wb;
 
 function set(out, c, k) { out[0] = c[0] * k; out[1] = c[1] * k; out[2] = c[2] * k; return out; }
 // A crown's colour, lit from the west, with the fine grain of its twigs (bare ones let the ground through).
