@@ -205,12 +205,12 @@ export function master(channels, { lufs = -16, peakDb = -1 } = {}) {
 // [left, right] → MP3 bytes, stereo (or mono with `mono`), no tag, bit-exact between runs. `loop` is the
 // crossfade in seconds for a sound played as a loop; `lufs` masters it first (null keeps the level).
 // Encoding can push peaks a little past the mastered level; a result over `peakDb` is encoded once more,
-// quieter by the excess.
-export async function encodeMp3(channels, { loop = 0, lufs = -16, peakDb = -1, bitrate = '160k', mono = false } = {}) {
+// quieter by the excess (with `lufs` null, only when `peakDb` is given).
+export async function encodeMp3(channels, { loop = 0, lufs = -16, peakDb = lufs == null ? null : -1, bitrate = '160k', mono = false } = {}) {
   let ch = loop > 0 ? loopSeamless(channels, loop) : channels;
   if (lufs != null) ch = master(ch, { lufs, peakDb });
   const first = lameEncode(ch, bitrate, mono);
-  if (lufs == null) return first;
+  if (peakDb == null) return first;
   const over = peak(await decoded(first)) / 10 ** (peakDb / 20);
   return over > 1 ? lameEncode(ch.map((c) => c.map((v) => v / (over * 1.01))), bitrate, mono) : first;
 }

@@ -1,9 +1,10 @@
 // The school classroom's art and media into assets/yeshiva/: the room's surfaces and the view across the
 // street, the teacher's still and film, the 23 boys' cut-outs, his recorded lesson, and the manifest the
-// place reads (each cut-out's kind, size, aspect, gaze and flags; the subtitles timed to the recording).
+// place reads (each cut-out's kind, size, aspect, gaze and flags; the subtitles timed to the recording; how
+// far his mouth is open through the recording, and where it is in his still and in each frame of his film).
 import { floorTile, wallTile, ceilingTile, lightPanel, streetView } from './surfaces.mjs';
 import { classPictures } from './boys.mjs';
-import { teacherStill, teacherFilm } from './teacher.mjs';
+import { teacherStill, teacherFilm, mouthPoints } from './teacher.mjs';
 import { makeLesson } from './lesson.mjs';
 
 export const DIR = 'assets/yeshiva';
@@ -29,7 +30,7 @@ export default {
     }
     const lesson = await makeLesson();
     out.file(`${DIR}/shiur.mp3`, lesson.mp3);
-    const manifest = { fig, subs: lesson.subs, lessonSeconds: +lesson.seconds.toFixed(2) };
+    const manifest = { fig, subs: lesson.subs, lessonSeconds: +lesson.seconds.toFixed(2), mouth: lesson.mouth, ruverMouth: mouthPoints() };
     out.file(MANIFEST, Buffer.from(`${JSON.stringify(manifest, null, 1)}\n`));
   },
 };

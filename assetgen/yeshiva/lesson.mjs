@@ -1,9 +1,13 @@
 // The teacher's lesson: nine lines of a Talmud passage on interest explained in Yiddish, each with the
-// spelling a German voice of espeak-ng reads as Yiddish. Every line is spoken on its own, the lines are laid
-// end to end with breathing pauses, and the whole is warmed into a small room's sound with sox. The line
-// timings are measured from the speech itself, so the subtitles say exactly what is heard when.
+// spelling a German voice of espeak-ng reads as Yiddish. Every sentence is spoken on its own, shaped as a
+// teacher says it (a question rises and is followed by a longer pause, a line starts higher and settles,
+// a short sentence is said more slowly), each line starts with a breath, and the whole is set in a small
+// room with sox. The line timings are measured from the speech itself, so the subtitles say exactly what is
+// heard when; the mouth's opening is measured from it too, frame by frame, for the teacher's picture.
 import { RATE, encodeMp3 } from '../kit/music.mjs';
 import { speak as say, soxShape } from '../kit/speech.mjs';
+import { filter, bandpass, highpass } from '../kit/dsp.mjs';
+import { seeded } from '../kit/random.mjs';
 
 export const LINES = [
   ['מיר לערנען היינט די משנה אין בבא מציעא: איזהו נשך ואיזהו תרבית. וואס הייסט נשך, און וואס הייסט תרבית?',
@@ -28,13 +32,35 @@ export const LINES = [
 
 export const MIN_SECONDS = 140.4; // the subtitles run to 140.02 s; the recording is a little longer
 export const TARGET_RMS = 0.08;    // of the spoken parts: × 6 in the place drives the sway without saturating
+export const PLAY_GAIN = 1.6;      // the classroom plays the recording 1.6 times as loud
+export const PEAK = 0.5;           // so its peaks stay at half of full scale, 0.8 when played
+export const MOUTH_RATE = 25;      // mouth openings a second in the manifest
 const LEAD = 0.3;                  // silence before the first line
-const VOICE = { voice: 'de+m3', speed: 112, pitch: 36, amplitude: 120, gap: 4 };
-const WARM = ['pitch', '-120', 'bass', '+5', '180', 'treble', '-4', '3500', 'lowpass', '5200', 'highpass', '90'];
+// espeak-ng's darkest German man, with the widest pitch range: an older man talking, not a machine
+const VOICE = { voice: 'de+Michael', speed: 112, pitch: 40, amplitude: 120, gap: 3 };
+const WARM = ['highpass', '85', 'bass', '+4', '160', 'equalizer', '2800', '1q', '+2', 'treble', '-3', '6000', 'lowpass', '7000'];
+const ROOM = ['reverb', '22', '60', '35', '100', '4'];
 
-// One line spoken and warmed: lower and darker, a soft low shelf, cut above 5 kHz; one channel.
-async function speak(text) {
-  return (await soxShape(await say(text, VOICE), WARM))[0];
+// A line cut into its sentences, each with its closing mark ('.', '?', ':' or '!').
+const sentences = (line) => line.match(/[^.?!:]+[.?!:]?/g).map((x) => x.trim()).filter(Boolean);
+
+// How a sentence is said and the pause after it: the first of a line higher, settling after; a question
+// a little higher still and a longer pause to think after it; a short sentence slower.
+function delivery(text, i) {
+  const mark = text.at(-1), words = text.split(/\s+/).length;
+  return {
+    pitch: VOICE.pitch + 6 - 3 * Math.min(i, 3) + (mark === '?' ? 5 : 0),
+    speed: words <= 4 ? 98 : words >= 12 ? 118 : 110,
+    pause: mark === '?' ? 0.6 : mark === ':' ? 0.28 : 0.42,
+  };
+}
+
+// A breath in through the nose and mouth before a line: soft noise, shaped like an inhale.
+function breath(rng, seconds = 0.38) {
+  const n = Math.round(seconds * RATE), x = new Float32Array(n);
+  for (let i = 0; i < n; i++) x[i] = rng.range(-1, 1) * Math.sin((Math.PI * i) / n) ** 2;
+  const air = filter(x, bandpass(1400, 0.8), highpass(300));
+  return air.map((v) => v * 0.05);
 }
 
 // Where the voice is: the RMS of the samples louder than a whisper.
@@ -44,35 +70,59 @@ function speechRms(x) {
   return Math.sqrt(s / Math.max(1, n));
 }
 
-// A small room: early reflections and a short decaying tail, mixed under the dry voice.
-function room(x) {
-  const out = Float32Array.from(x);
-  for (const [ms, g] of [[11, 0.22], [17, 0.18], [23, 0.14], [31, 0.11], [43, 0.08], [59, 0.06], [79, 0.04]]) {
-    const d = Math.round((ms / 1000) * RATE);
-    for (let i = d; i < x.length; i++) out[i] += x[i - d] * g;
+// One line: its sentences spoken and shaped, with the pauses between them → mono samples.
+async function speakLine(text) {
+  const parts = [];
+  for (const [i, sentence] of sentences(text).entries()) {
+    const d = delivery(sentence, i);
+    const [voice] = await soxShape(await say(sentence, { ...VOICE, pitch: d.pitch, speed: d.speed }), WARM);
+    parts.push(voice, new Float32Array(Math.round(d.pause * RATE)));
+  }
+  parts.pop();
+  const out = new Float32Array(parts.reduce((n, p) => n + p.length, 0));
+  let at = 0;
+  for (const p of parts) { out.set(p, at); at += p.length; }
+  return out;
+}
+
+// The mouth's opening (0-9) for each 1/MOUTH_RATE s of x: 0 at 18 dB under the voice's level, 9 at 3 dB over.
+export function mouthOpenings(x, level) {
+  const step = Math.round(RATE / MOUTH_RATE);
+  let out = '';
+  for (let s = 0; s < x.length; s += step) {
+    let e = 0;
+    for (let i = s; i < Math.min(x.length, s + step); i++) e += x[i] * x[i];
+    const db = 10 * Math.log10(e / step / (level * level) + 1e-9);
+    out += Math.round(9 * Math.min(1, Math.max(0, (db + 18) / 21)));
   }
   return out;
 }
 
-// → { mp3, subs: [{ t0, t1, yi }], seconds, rms }
+// → { mp3, subs: [{ t0, t1, yi }], seconds, rms, mouth }
 export async function makeLesson() {
+  const rng = seeded('shiur');
   const voiced = [];
-  for (const [, spoken] of LINES) voiced.push(await speak(spoken));
+  for (const [, spoken] of LINES) voiced.push(await speakLine(spoken));
+  const inhale = breath(rng);
   const spoken = voiced.reduce((s, v) => s + v.length, 0) / RATE;
   const gap = Math.max(1.1, (MIN_SECONDS - LEAD - spoken - 0.6) / (LINES.length - 1));
   const total = Math.ceil((LEAD + spoken + gap * (LINES.length - 1) + 0.6) * RATE);
-  const mono = new Float32Array(total);
+  const dry = new Float32Array(total);
   const subs = [];
   let at = LEAD;
   voiced.forEach((v, i) => {
-    mono.set(v, Math.round(at * RATE));
+    const from = Math.round(at * RATE);
+    // the breath ends just as the line begins
+    if (i > 0) dry.set(inhale.map((b) => b * rng.range(0.8, 1.2)), from - inhale.length - Math.round(0.05 * RATE));
+    dry.set(v, from);
     subs.push({ t0: +at.toFixed(2), t1: +(at + v.length / RATE).toFixed(2), yi: LINES[i][0] });
     at += v.length / RATE + gap;
   });
-  const wet = room(mono);
+  const [wet] = await soxShape([dry, dry], ROOM);
   const peak = wet.reduce((p, v) => Math.max(p, Math.abs(v)), 0);
-  const k = Math.min(TARGET_RMS / speechRms(wet), 0.95 / peak);
-  const out = wet.map((v) => v * k);
-  const mp3 = await encodeMp3([out, out], { lufs: null, mono: true, bitrate: '64k' });
-  return { mp3, subs, seconds: total / RATE, rms: speechRms(out) };
+  const k = Math.min(TARGET_RMS / speechRms(wet), PEAK / peak);
+  const out = wet.subarray(0, total).map((v) => v * k);
+  const mp3 = await encodeMp3([out, out], { lufs: null, peakDb: 20 * Math.log10(PEAK), mono: true, bitrate: '64k' });
+  const rms = speechRms(out);
+  return { mp3, subs, seconds: total / RATE, rms, mouth: { rate: MOUTH_RATE, open: mouthOpenings(out, rms) } };
 }

@@ -1,7 +1,9 @@
 // The teacher at his lectern: the father of the family (the one people table's "ruver") from the waist up,
 // in a 2:3 frame, as a still with its own alpha and as a short looping film on pure key green (H.264 Main
-// level 3.0 MP4 and VP9 WebM, no sound: his voice is the lesson's recording). In the film he sways, nods
-// and talks; one cycle is the whole film, so it loops without a jump.
+// level 3.0 MP4 and VP9 WebM, no sound: his voice is the lesson's recording). In the film he sways and
+// nods; one cycle is the whole film, so it loops without a jump. His mouth is closed in both: the place
+// opens it with the lesson's own loudness, at the mouth point measured here for the still and for every
+// frame of the film (`mouthPoints`).
 import { makeCanvas } from '../kit/index.mjs';
 import { encodeVideo } from '../kit/video.mjs';
 import { PEOPLE } from '../chars/people.mjs';
@@ -19,11 +21,24 @@ const L = standingLayout(ruver);
 const TOP = 70;
 const FIG_H = ((0.9 * H - TOP) * L.footY) / (L.hipY * ruver.scale);
 
+const K = (FIG_H * ruver.scale) / L.footY;
+const HIP_Y = TOP + L.hipY * K;
+// Where his mouth is in the frame at rest (under the moustache), and its size when wide open.
+const P = proportions(ruver);
+const MOUTH_Y = TOP + (L.headCY + (P.headH / 2) * 0.45 + 2.9) * K;
+const MOUTH_R = [P.headW * 0.1 * K, 2.2 * K];
+
+// The mouth's centre in the frame when he is swayed by `roll` and nodding by `nod`.
+function mouthAt(roll, nod) {
+  const dy = MOUTH_Y + nod * 2 - HIP_Y;
+  return [W / 2 - Math.sin(roll) * dy, HIP_Y + Math.cos(roll) * dy];
+}
+
 // Draws him into ctx, swayed by `roll` (radians about his hips), nodding by `nod`, mouth open by `open`.
 function drawTeacher(ctx, { roll = 0, nod = 0, open = 0 } = {}) {
-  const k = (FIG_H * ruver.scale) / L.footY;
+  const k = K;
   const feetY = TOP + L.footY * k;
-  const hipY = TOP + L.hipY * k;
+  const hipY = HIP_Y;
   ctx.save();
   ctx.translate(W / 2, hipY);
   ctx.rotate(roll);
@@ -37,11 +52,9 @@ function drawTeacher(ctx, { roll = 0, nod = 0, open = 0 } = {}) {
   ctx.restore();
   if (open > 0.05) {
     // the mouth, under the moustache, opens with his words
-    const p = proportions(ruver);
-    const my = TOP + (L.headCY + (p.headH / 2) * 0.45 + 2.9) * k + nod * 2;
     ctx.fillStyle = '#4a1e1e';
     ctx.beginPath();
-    ctx.ellipse(W / 2, my, p.headW * 0.1 * k, Math.max(1, open * 2.2 * k), 0, 0, 2 * Math.PI);
+    ctx.ellipse(W / 2, MOUTH_Y + nod * 2, MOUTH_R[0], Math.max(1, open * MOUTH_R[1]), 0, 0, 2 * Math.PI);
     ctx.fill();
   }
   ctx.restore();
@@ -54,13 +67,29 @@ export function teacherStill() {
   return canvas;
 }
 
-// Frame f of the film: the swaying, nodding, talking cycle on key green.
-function filmFrame(ctx, f) {
+// His sway and nod at frame f of the film's cycle.
+function poseAt(f) {
   const a = (2 * Math.PI * f) / (FPS * SECONDS);
+  return { roll: Math.sin(a) * 0.035 + Math.sin(2 * a) * 0.01, nod: Math.max(0, Math.sin(a * 2)) };
+}
+
+// Frame f of the film: the swaying, nodding cycle on key green.
+function filmFrame(ctx, f) {
   ctx.fillStyle = KEY;
   ctx.fillRect(0, 0, W, H);
-  const talk = Math.max(0, Math.sin(a * 11) * 0.6 + Math.sin(a * 17) * 0.4);
-  drawTeacher(ctx, { roll: Math.sin(a) * 0.035 + Math.sin(2 * a) * 0.01, nod: Math.max(0, Math.sin(a * 2)), open: talk });
+  drawTeacher(ctx, poseAt(f));
+}
+
+// The mouth points as fractions of the frame (x from the left, y from the top), for the still and for each
+// film frame, and the open mouth's half-width and half-height as fractions of the frame.
+export function mouthPoints() {
+  const frac = ([x, y]) => [+(x / W).toFixed(4), +(y / H).toFixed(4)];
+  return {
+    still: frac(mouthAt(0, 0)),
+    fps: FPS,
+    film: Array.from({ length: FPS * SECONDS }, (_, f) => { const p = poseAt(f); return frac(mouthAt(p.roll, p.nod)); }),
+    r: [+(MOUTH_R[0] / W).toFixed(4), +(MOUTH_R[1] / H).toFixed(4)],
+  };
 }
 
 // → { mp4, webm }: H.264 Main level 3.0 and VP9, no sound.

@@ -1,6 +1,7 @@
 // The classroom's media in the staged tree held against what the place reads: every cut-out against its
 // manifest entry (aspect, tight crop, size band), the teacher's still and films (alpha, 2:3, H.264 Main
-// level 3.0 and VP9, 480 × 720), and the lesson (long enough for its subtitles, speech loudness in band).
+// level 3.0 and VP9, 480 × 720), the lesson (long enough for its subtitles, speech loudness in band, peaks
+// low enough for the place's gain) and the mouth (open while he speaks, shut in his pauses).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -47,7 +48,7 @@ test('the teacher: a 2:3 still with its own alpha, and his film as H.264 Main 3.
   assert.deepEqual(webm.map((s) => [s.codec_type, s.codec_name, s.width, s.height]), [['video', 'vp9', 480, 720]]);
 });
 
-test('the lesson outlasts its nine subtitles, and its speech loudness lies in the swaying band', () => {
+test('the lesson outlasts its nine subtitles, its speech loudness lies in the swaying band, and played at 1.6 it does not clip', () => {
   const seconds = Number(probe('shiur.mp3').format.duration);
   assert.ok(seconds >= 140.1, `${seconds} s`);
   const subs = manifest.subs;
@@ -61,4 +62,27 @@ test('the lesson outlasts its nine subtitles, and its speech loudness lies in th
   for (const v of x) if (Math.abs(v) > 0.01) { sum += v * v; n++; }
   const rms = Math.sqrt(sum / n);
   assert.ok(rms >= 0.03 && rms <= 0.15, `speech RMS ${rms}`);
+  // the peak at full rate (the 8 kHz read above smooths it), times the place's gain, with room for its echo
+  const full = spawnSync('ffmpeg', ['-v', 'error', '-i', path.join(DIR, 'shiur.mp3'), '-f', 'f32le', '-ac', '1', 'pipe:1'],
+    { maxBuffer: 256 << 20 }).stdout;
+  const y = new Float32Array(full.buffer, full.byteOffset, full.length >> 2);
+  let peak = 0;
+  for (const v of y) peak = Math.max(peak, Math.abs(v));
+  assert.ok(peak * 1.6 <= 0.9, `peak ${peak.toFixed(3)} × 1.6`);
+});
+
+test('his mouth opens while he speaks and stays shut in the pauses, wherever it is drawn', () => {
+  const { mouth, ruverMouth, subs, lessonSeconds } = manifest;
+  assert.ok(/^[0-9]+$/.test(mouth.open) && Math.abs(mouth.open.length / mouth.rate - lessonSeconds) < 0.1);
+  const mean = (a, b) => {
+    const part = mouth.open.slice(Math.round(a * mouth.rate), Math.round(b * mouth.rate));
+    return [...part].reduce((s, d) => s + Number(d), 0) / part.length;
+  };
+  subs.forEach((s, i) => {
+    assert.ok(mean(s.t0, s.t1) > 3, `line ${i + 1} is spoken with the mouth open (${mean(s.t0, s.t1).toFixed(1)} of 9)`);
+    if (i + 1 < subs.length) assert.ok(mean(s.t1 + 0.3, subs[i + 1].t0 - 0.1) < 1, `shut after line ${i + 1}`);
+  });
+  const inFrame = ([x, y]) => x > 0.3 && x < 0.7 && y > 0.2 && y < 0.8;
+  assert.ok(inFrame(ruverMouth.still) && ruverMouth.film.every(inFrame));
+  assert.equal(ruverMouth.film.length, ruverMouth.fps * 4, 'a point for every frame of the 4 s film');
 });

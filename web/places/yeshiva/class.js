@@ -57,6 +57,8 @@ export async function openClass(opts = {}) {
     st.boys = buildBoys(THREE, st.scene, st.renderer, st.tex, manifest.fig || [], Math.random);
     cheapColours(st);
     st.lesson.setSubs(manifest.subs || []);
+    st.lesson.setMouth(manifest.mouth);
+    st.teacher.setMouth(manifest.ruverMouth);
   } catch (e) {
     console.warn('classroom: the class list is missing; the room stays empty', e);
   }
@@ -197,7 +199,7 @@ function step(st, dt) {
   }
   const loud = st.lesson.update(cam.position.distanceTo(LISTEN) < 9, st.subsOn);
   if (st.boys) st.boys.update(st.t);
-  st.teacher.update(st.t, cam, loud);
+  st.teacher.update(st.t, cam, loud, st.lesson.mouth());
   if (st.t - (st.clockAt || 0) >= 0.5) { st.clockAt = st.t; st.room.tickClock(); }
   if (st.hintUntil !== undefined && st.t >= st.hintUntil && st.hint.style.opacity !== '0') {
     st.hint.style.transition = 'opacity 1s';

@@ -9,9 +9,19 @@ export function subtitleAt(subs, p) {
   return subs.find((s) => s.t0 <= p && p <= s.t1 + 0.4) || null;
 }
 
-// ctx may be missing (a silent room). Returns { start(), setSubs(list), update(near, subsOn) → loudness, stop() }.
+// How far the mouth is open (0..1) at position p (seconds) of the recording, from the manifest's
+// openings { rate, open: a digit 0-9 per 1/rate s }, eased between neighbours.
+export function mouthAt(mouth, p) {
+  if (!mouth || !mouth.open || !(p >= 0)) return 0;
+  const x = p * mouth.rate, i = Math.floor(x), f = x - i;
+  const at = (k) => (k < mouth.open.length ? mouth.open.charCodeAt(k) - 48 : 0) / 9;
+  return at(i) * (1 - f) + at(i + 1) * f;
+}
+
+// ctx may be missing (a silent room). Returns { start(), setSubs(list), setMouth(openings),
+// update(near, subsOn) → loudness, mouth() → 0..1, stop() }.
 export function makeLesson(ctx, out, version, line) {
-  let subs = [];
+  let subs = [], mouth = null;
   const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: '' };
   if (ctx) {
     fetch(`assets/yeshiva/shiur.mp3?v=${version}`)
@@ -50,7 +60,10 @@ export function makeLesson(ctx, out, version, line) {
   return {
     start,
     setSubs(list) { subs = list; },
+    setMouth(openings) { mouth = openings; },
     playing: () => !!st.src,
+    // How far his mouth is open now: the recording's loudness where it is playing, 0 while it is not.
+    mouth: () => (st.src ? mouthAt(mouth, (ctx.currentTime - st.t0) % st.buf.duration) : 0),
     // One frame: the loudness (smoothed) and the subtitle line; near is whether the camera is within 9 m
     // of the lectern.
     update(near, subsOn) {

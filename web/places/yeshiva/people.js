@@ -121,7 +121,10 @@ export function buildBoys(THREE, scene, renderer, tex, figs, rng) {
 // The key shader: the film keyed on pure green (spill clamped), or the still picture's own alpha.
 const KEY_VERT = `varying vec2 vUv;
 void main() { vUv = uv; gl_Position = projectionMatrix * modelViewMatrix * vec4(position, 1.0); }`;
-const KEY_FRAG = `uniform sampler2D map; uniform float keyed; varying vec2 vUv;
+// Over either, his open mouth: a dark ellipse at `mouth` (picture fractions from the top left) whose
+// height follows `open`.
+const KEY_FRAG = `uniform sampler2D map; uniform float keyed; uniform vec2 mouth; uniform vec2 mouthR; uniform float open;
+varying vec2 vUv;
 void main() {
   vec4 c = texture2D(map, vUv);
   float a = c.a;
@@ -130,13 +133,17 @@ void main() {
     a = 1.0 - smoothstep(0.08, 0.22, c.g - m);
     c.g = min(c.g, m + 0.03);
   }
+  vec2 d = (vec2(vUv.x, 1.0 - vUv.y) - mouth) / vec2(mouthR.x, max(1e-4, mouthR.y * open));
+  float r = dot(d, d);
+  if (open > 0.05 && r < 1.0) { c.rgb = mix(vec3(0.12, 0.04, 0.04), vec3(0.29, 0.12, 0.12), r); a = 1.0; }
   if (a < 0.05) discard;
   gl_FragColor = vec4(c.rgb * 0.93, a);
   #include <colorspace_fragment>
 }`;
 
-// The teacher: lectern and card on the stage; the film when it plays, else the still. Returns
-// { group, video, update(t, cam, loud) }.
+// The teacher: lectern and card on the stage; the film when it plays, else the still; his mouth opened by
+// the recording's loudness at the mouth point of the picture shown (`setMouth` hands over the manifest's
+// points). Returns { group, video, play, playing, setMouth(points), update(t, cam, loud, open), dispose }.
 export function buildTeacher(THREE, scene, renderer, tex, version) {
   const group = new THREE.Group();
   group.position.set(RUVER_AT.x, RUVER_AT.y, RUVER_AT.z);
@@ -171,20 +178,24 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
   film.minFilter = THREE.LinearFilter;
   film.generateMipmaps = false;
   const perFrame = !video.requestVideoFrameCallback;
-  let alive = true, gotFrame = false, frames = 0;
+  let alive = true, gotFrame = false, frames = 0, shownAt = 0, mouthAt = null;
   const grab = () => {
     if (frame2d && frames++ % 2) return;
     if (frame2d) frame2d.getContext('2d').drawImage(video, 0, 0, frame2d.width, frame2d.height);
     film.needsUpdate = true;
   };
-  const onFrame = () => {
+  const onFrame = (now, meta) => {
     grab();
     gotFrame = true;
+    shownAt = meta ? meta.mediaTime : video.currentTime;
     if (alive) video.requestVideoFrameCallback(onFrame);
   };
   if (!perFrame) video.requestVideoFrameCallback(onFrame);
   const mat = new THREE.ShaderMaterial({
-    uniforms: { map: { value: still }, keyed: { value: 0 } },
+    uniforms: {
+      map: { value: still }, keyed: { value: 0 },
+      mouth: { value: new THREE.Vector2(0.5, 0.5) }, mouthR: { value: new THREE.Vector2(0, 0) }, open: { value: 0 },
+    },
     vertexShader: KEY_VERT, fragmentShader: KEY_FRAG, transparent: true, side: THREE.DoubleSide,
   });
   const card = new THREE.Mesh(new THREE.PlaneGeometry(RUVER.h * RUVER.ar, RUVER.h), mat);
@@ -200,12 +211,23 @@ export function buildTeacher(THREE, scene, renderer, tex, version) {
   return {
     group, video, play,
     playing: () => !!video.src && !video.paused && video.readyState >= 2,
-    update(t, cam, loud) {
+    setMouth(points) {
+      if (!points || !points.film || !points.film.length) return;
+      mouthAt = points;
+      mat.uniforms.mouthR.value.set(points.r[0], points.r[1]);
+    },
+    update(t, cam, loud, open = 0) {
       // the still stays until the film has shown a picture (a browser may play it without ever giving one)
       const filmOn = !!video.src && !video.paused && video.readyState >= 2 && (perFrame || gotFrame);
-      if (filmOn && perFrame) grab();
+      if (filmOn && perFrame) { grab(); shownAt = video.currentTime; }
       mat.uniforms.map.value = filmOn ? film : still;
       mat.uniforms.keyed.value = filmOn ? 1 : 0;
+      if (mouthAt) {
+        const n = mouthAt.film.length;
+        const p = filmOn ? mouthAt.film[((Math.floor(shownAt * mouthAt.fps + 1e-3) % n) + n) % n] : mouthAt.still;
+        mat.uniforms.mouth.value.set(p[0], p[1]);
+        mat.uniforms.open.value = open;
+      }
       const want = Math.atan2(cam.position.x - group.position.x, cam.position.z - group.position.z);
       group.rotation.y = Math.max(-0.5, Math.min(0.5, want));
       if (filmOn) { pivot.rotation.set(0, 0, 0); return; }
