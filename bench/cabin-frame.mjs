@@ -9,25 +9,10 @@
 import os from 'node:os';
 import { serveTree } from '../tests/lib/static-server.mjs';
 import { launchBrowser } from '../tests/lib/browser.mjs';
-import { median, frameIntervals, emptyScenePage, peerMedian, openPlace } from './lib/frames.mjs';
+import { median, frameIntervals, emptyScenePage, peerMedian, openPlace, drawTime } from './lib/frames.mjs';
 
 const FRAMES = Number(process.argv[2]) || 90;
 const BUDGET = 1000 / 60;
-
-// The median time of one extra drawing of the cabin's view between animation frames.
-const drawTime = (page) => page.evaluate(async () => {
-  const s = window.placeModule.cabinState();
-  const gl = s.renderer.getContext(), px = new Uint8Array(4), times = [];
-  for (let i = 0; i < 31; i++) {
-    await new Promise((done) => requestAnimationFrame(done));
-    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px); // the frame's own drawing finished first
-    const t0 = performance.now();
-    s.renderer.render(s.scene, s.cam);
-    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
-    times.push(performance.now() - t0);
-  }
-  return times.sort((a, b) => a - b)[15];
-});
 
 const server = await serveTree(undefined, { '/bench-empty.html': emptyScenePage('#cfccc5') });
 const browser = await launchBrowser();
@@ -46,7 +31,7 @@ try {
   await frameIntervals(page, 150);
   const buffer = await page.evaluate(() => { const c = document.querySelector('#pcabin canvas'); return `${c.width} × ${c.height}`; });
   const standing = median(await frameIntervals(page, FRAMES));
-  const standingDraw = await drawTime(page);
+  const standingDraw = await drawTime(page, 'cabinState');
   await page.evaluate(() => {
     const s = window.placeModule.cabinState();
     Object.assign(s.walker, { x: -1.3, z: 0.15 });
@@ -59,7 +44,7 @@ try {
   }, null, { timeout: 600000, polling: 500 });
   await page.evaluate(() => { window.placeModule.cabinState().flightSpeed = 1; });
   const seated = median(await frameIntervals(page, FRAMES));
-  const seatedDraw = await drawTime(page);
+  const seatedDraw = await drawTime(page, 'cabinState');
   await context.close();
 
   console.log(`load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores; cabin drawing buffer ${buffer}`);

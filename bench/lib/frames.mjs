@@ -1,6 +1,7 @@
 // What the frame benchmarks share: order statistics of frame costs, the animation-frame intervals of a
-// page, the peer page the 3D places are measured beside (an empty three.js scene drawn by the places' own
-// renderer, so both run with the same settings on this machine's renderer), and opening a place.
+// page, the time of one drawing of a place's view, the peer page the 3D places are measured beside (an empty
+// three.js scene drawn by the places' own renderer, so both run with the same settings on this machine's
+// renderer), and opening a place.
 import { openPage } from '../../tests/lib/browser.mjs';
 import { PLACES } from '../../web/game/places/table.js';
 
@@ -22,6 +23,23 @@ export const frameIntervals = (page, n) => page.evaluate((count) => new Promise(
   };
   requestAnimationFrame(f);
 }), n);
+
+// The median time of one extra drawing of an open place's view between animation frames (render plus a
+// one-pixel read, which waits for the drawing), which shows gains that the 60 Hz frame pacing hides. `state`
+// names the place module's state entry (its record has renderer, scene and cam).
+export const drawTime = (page, state) => page.evaluate(async (name) => {
+  const s = window.placeModule[name]();
+  const gl = s.renderer.getContext(), px = new Uint8Array(4), times = [];
+  for (let i = 0; i < 31; i++) {
+    await new Promise((done) => requestAnimationFrame(done));
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px); // the frame's own drawing finished first
+    const t0 = performance.now();
+    s.renderer.render(s.scene, s.cam);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+    times.push(performance.now() - t0);
+  }
+  return times.sort((a, b) => a - b)[15];
+}, state);
 
 // The peer page: the renderer the places make (js/room3d.js), nothing to draw but a background colour.
 // Serve it beside the staged tree as /bench-empty.html (serveTree's extra routes); peerMedian measures it.
