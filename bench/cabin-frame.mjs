@@ -24,7 +24,7 @@ try {
   // every seated person's picture in, so the frames measured draw the whole family
   await page.waitForFunction(() => {
     const s = window.placeModule.cabinState();
-    return s && s.family.list.every((p) => p.upper);
+    return s && s.family.mesh.visible;
   }, null, { timeout: 600000, polling: 500 });
   // settled at the door first: a room that cannot keep a 60 Hz display on this machine lowers its drawing
   // size once within its first couple of seconds, and the settled frame is what a player then gets

@@ -1,51 +1,10 @@
 // Still surfaces shaded once instead of in every pixel, for software renderers. There a place is lit by a sky
 // light and a sun only (no lamps, no shadow maps), so a surface that never moves gets the same diffuse light
 // in every frame: bakeLight works it out at the vertices once, and a pixel's work is one picture read times
-// a colour. Both that and storedColours (for unlit materials) do the sums on the pictures' stored (sRGB)
-// values and write the result without converting it again: on a power curve a product comes through the
+// a colour. It does the sums on the pictures' stored (sRGB) values and writes the result without converting
+// it again, as every unlit surface there does (stored3d.js): on a power curve a product comes through the
 // conversion unchanged, so the look stays while the conversions, much of a simple pixel's price there, go.
-
-// A linear light value as a stored (sRGB) one; above 1 the curve goes on, the screen clips the result.
-export const toStored = (c) => (c <= 0.0031308 ? c * 12.92 : 1.055 * Math.pow(c, 1 / 2.4) - 0.055);
-
-// Makes m draw in stored values: its picture read as stored (other materials sharing that picture see that
-// it must be decoded in their shader, see decodeColoursInShader) and its result written unconverted.
-function drawStored(THREE, m) {
-  const t = m.map;
-  if (t) {
-    if (t.colorSpace !== THREE.NoColorSpace) {
-      t.colorSpace = THREE.NoColorSpace;
-      if (t.image) t.needsUpdate = true;
-    }
-    t.userData.coloursInShader = true;
-  }
-  m.onBeforeCompile = (shader) => {
-    shader.fragmentShader = shader.fragmentShader.replace('#include <colorspace_fragment>', '');
-  };
-  m.customProgramCacheKey = () => 'storedColours';
-  m.userData.coloursInShader = true;
-  m.needsUpdate = true;
-}
-
-// On a software renderer, material m (unlit, its colours, vertex colours included, given as stored values)
-// draws in stored values.
-export function drawStoredColours(THREE, renderer, m) {
-  if (renderer.software) drawStored(THREE, m);
-}
-
-// On a software renderer, every unlit material under root (MeshBasicMaterial without vertex colours or a
-// shader patch of its own) draws in stored values, its colour turned to a stored one. Call it again after
-// adding to the scene, before decodeColoursInShader; what is done already is skipped.
-export function storedColours(THREE, renderer, root) {
-  if (!renderer.software) return;
-  root.traverse((o) => {
-    for (const m of [].concat(o.material || [])) {
-      if (!m.isMeshBasicMaterial || m.vertexColors || m.userData.coloursInShader || Object.hasOwn(m, 'onBeforeCompile')) continue;
-      m.color.convertLinearToSRGB();
-      drawStored(THREE, m);
-    }
-  });
-}
+import { toStored, drawStored } from './stored3d.js';
 
 // The diffuse light (linear, per unit of surface colour) the scene's visible sky, sun and ambient lights
 // give a surface facing n: irr(n, out) fills out with [r, g, b].
@@ -110,6 +69,7 @@ function mergeMeshes(THREE, list) {
   }
   geo.setIndex(index);
   geo.computeBoundingSphere();
+  geo.userData.coloursInShader = parts.every((g) => g.userData.coloursInShader);
   const mesh = new THREE.Mesh(geo, list[0].material);
   mesh.matrixAutoUpdate = false;
   parent.add(mesh);
@@ -148,6 +108,7 @@ export function bakeLight(THREE, renderer, scene, meshes, shade) {
       col.set(light, i * 3);
     }
     g.setAttribute('color', new THREE.BufferAttribute(col, 3));
+    g.userData.coloursInShader = true; // stored values already
     if (!made.has(m)) {
       const b = new THREE.MeshBasicMaterial({
         map: m.map, vertexColors: true, transparent: m.transparent, opacity: m.opacity, alphaTest: m.alphaTest,

@@ -1,9 +1,10 @@
-// Light laid into the vertices and unlit materials drawn in stored colours, outside the browser: the sums a
-// diffuse material would do in each pixel, the painted shade on top, and nothing done on a graphics card.
+// Light laid into the vertices, outside the browser: the sums a diffuse material would do in each pixel, in
+// stored colours, the painted shade on top, and nothing done on a graphics card.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as THREE from 'three';
-import { bakeLight, storedColours, toStored } from './bakedlight3d.js';
+import { bakeLight } from './bakedlight3d.js';
+import { toStored } from './stored3d.js';
 
 const soft = { software: true }, card = { software: false };
 const near = (a, b, msg) => assert.ok(Math.abs(a - b) < 1e-4, `${msg}: ${a} vs ${b}`);
@@ -39,6 +40,7 @@ test('baked light is the diffuse sum of sky, sun and glow, stored; the painted s
   near(colourFacing(f.box, [0, -1, 0]), toStored(0.1) * 0.5, 'bottom: glow only, then the shade');
   const m = f.box.material;
   assert.ok(m.isMeshBasicMaterial && m.vertexColors && m.map === f.map && m.userData.coloursInShader);
+  assert.ok(f.box.geometry.userData.coloursInShader, 'its vertex colours are stored values already');
   assert.equal(f.map.colorSpace, THREE.NoColorSpace, 'the picture is read as stored');
   const shader = { fragmentShader: 'a\n#include <colorspace_fragment>\nb' };
   m.onBeforeCompile(shader);
@@ -48,24 +50,6 @@ test('baked light is the diffuse sum of sky, sun and glow, stored; the painted s
   bakeLight(THREE, card, g.scene, [g.box]);
   assert.equal(g.box.material, g.mat, 'a graphics card keeps its lit materials');
   assert.equal(g.box.geometry.attributes.color, undefined);
-});
-
-test('unlit materials draw in stored colours once; vertex colours and materials patched already are left alone', () => {
-  const scene = new THREE.Scene();
-  const plain = new THREE.MeshBasicMaterial({ color: new THREE.Color().setRGB(0.2, 0.2, 0.2, THREE.LinearSRGBColorSpace) });
-  const painted = new THREE.MeshBasicMaterial({ vertexColors: true });
-  const own = new THREE.MeshBasicMaterial();
-  const ownPatch = () => {};
-  own.onBeforeCompile = ownPatch;
-  for (const m of [plain, painted, own]) scene.add(new THREE.Mesh(new THREE.PlaneGeometry(1, 1), m));
-  storedColours(THREE, card, scene);
-  assert.equal(plain.userData.coloursInShader, undefined, 'nothing on a graphics card');
-  storedColours(THREE, soft, scene);
-  storedColours(THREE, soft, scene);
-  near(plain.color.r, toStored(0.2), 'the colour turned to a stored one, once');
-  assert.ok(plain.userData.coloursInShader);
-  assert.equal(painted.userData.coloursInShader, undefined);
-  assert.equal(own.onBeforeCompile, ownPatch);
 });
 
 test('baked meshes that differ only in colour are drawn as one, in place; others stay apart', () => {

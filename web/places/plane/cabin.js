@@ -284,6 +284,7 @@ function teardown(st) {
   releaseAll([
     () => st.sound && st.sound.stop(),
     () => st.input && st.input.dispose(),
+    () => st.family && st.family.dispose(),
     () => st.own && st.own.texture.dispose(),
     () => st.scene && disposeScene(st.scene, st.renderer),
     () => st.tex && st.tex.clear(),

@@ -1,5 +1,5 @@
 // The cabin's pictures: the two window views from assets/plane/tex/ (with the place's version query), the
-// family's pictures, and small surfaces drawn on canvases here (woven seat fabric, leather, oak, carpet,
+// family's pictures (on one sheet), and small surfaces drawn on canvases here (woven seat fabric, leather, oak, carpet,
 // bin doors, the bulkheads' panels and sign, the paper over a screen). Each is made once per visit and all
 // are released at close.
 import { AIRLINE } from './layout.js';
@@ -27,12 +27,10 @@ export function makeTextures(THREE, version, software = false) {
   return {
     // A window view (repeats sideways; the shader picks the place).
     view: (name) => keep(`view:${name}`, () => finish(loader.load(`assets/plane/tex/${name}?v=${version}`), true)),
-    // A family member's picture; onLoad(texture) once it has arrived, never when it is missing.
-    person: (url, onLoad) => {
-      const t = finish(loader.load(url, onLoad, undefined, () => {}), false);
-      cache.set(`person:${url}:${cache.size}`, t);
-      return t;
-    },
+    // A picture file itself, once loaded (the family's, put together on one sheet); not kept.
+    picture: (url) => new THREE.ImageLoader().loadAsync(url),
+    // A texture made elsewhere (the family's sheet), given the pictures' settings and released with the rest.
+    adopt: (t) => keep(`adopted:${t.uuid}`, () => finish(t, false)),
     fabric: () => drawn('fabric', 64, 64, weave),
     leather: () => drawn('leather', 64, 64, leather),
     oak: () => drawn('oak', 128, 128, oak),

@@ -1,7 +1,7 @@
 // Many small upright pictures in one draw: flower balls, fruit, lanterns, chandeliers, cups, candlesticks
 // and the soft glows round the lights. Each is a quad that the vertex shader turns about the vertical to
 // face the camera, with its own cell of one picture sheet; glows are drawn additively and twinkle.
-import { storedColour } from './stored.js';
+import { storedColour } from '../stored3d.js';
 
 const VERT = `
 attribute vec3 aPos;
@@ -46,7 +46,7 @@ void main() {
 }`;
 
 // items: [{ x, y, z (the quad's bottom middle), w, h, rect: [u, v, du, dv] in the sheet (v from the bottom),
-// phase }]. o: additive (glows), twinkle (0…1), tint. With a map marked userData.stored (stored.js) the batch
+// phase }]. o: additive (glows), twinkle (0…1), tint. With a map read as stored (stored3d.js) the batch
 // works in stored values, tint included (cheaper on a software renderer). Returns { mesh, update(t), dispose() }.
 export function makeBillboards(THREE, map, items, o = {}) {
   // every quad's four corners written out (not instanced: a software renderer draws instances one by one)
@@ -67,7 +67,7 @@ export function makeBillboards(THREE, map, items, o = {}) {
     }
     for (const k of quad.index.array) index.push(i * 4 + k);
   });
-  const stored = !!map.userData.stored;
+  const stored = !!map.userData.coloursInShader;
   const geo = new THREE.BufferGeometry();
   geo.setIndex(index);
   geo.setAttribute('position', new THREE.BufferAttribute(position, 3));

@@ -15,7 +15,7 @@ import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from '../yeshiva/textures.js';
 import { ROOF, SUKKA, TABLE, TABLE_LEN, BIGCOIN, EYE, BLOCKERS, insideSukka } from './layout.js';
 import { makeMaterials } from './materials.js';
-import { storedColours, drawStored } from './stored.js';
+import { storedPicture, storedColours } from '../stored3d.js';
 import { buildCity, SKY, SKY_THROUGH_ROOF } from './city.js';
 import { makeOutsideView } from './view.js';
 import { buildRooftop } from './rooftop.js';
@@ -63,11 +63,11 @@ async function loadFamily(st, version) {
     st.scene.add(family);
     st.people = buildPeople(THREE, family, st.tex, manifest.people || {}, globalThis.GH_FACES_VERSION || 1, soft);
     const sheet = st.tex.file('deco.webp');
-    if (soft) [sheet, st.M.glowMap].forEach((t) => storedColours(THREE, t));
+    if (soft) [sheet, st.M.glowMap].forEach((t) => storedPicture(THREE, t));
     st.hangings = buildHangings(THREE, family, sheet, manifest.deco, st.M, st.lamps);
     st.occluders = null; // chosen again with the family in the scene
     if (soft) {
-      drawStored(THREE, family);
+      storedColours(THREE, st.renderer, family);
       plainFilters(st.scene);
     }
   } catch (e) {
@@ -120,7 +120,7 @@ function build(st, version) {
 
   if (st.renderer.software) {
     plainFilters(scene);
-    drawStored(THREE, scene); // before the player card, which keeps the renderer's own colour handling
+    storedColours(THREE, st.renderer, scene); // before the player card, which keeps the renderer's own colour handling
   }
   st.player = makePlayer3D(THREE, scene, st.opts.char, { glow: 0.25, castShadow: false, floorY: (x, z) => floorAt(x, z) });
   st.player.setVisible(false);

@@ -1,7 +1,7 @@
 // The roof's walk blockers and its way down, without a browser: nobody squeezes between the family and the
 // table, yet the path behind Ruver's chair and through the opening stays free; the climb down from far off
 // fades out, puts the player at the top of the ladder and closes later than from beside it. The roof outside
-// is left undrawn only while the walls hide it; a family card is cut down to its figure without losing any of it.
+// is left undrawn only while the walls hide it.
 import { test } from 'node:test';
 import * as THREE from 'three';
 import assert from 'node:assert/strict';
@@ -9,7 +9,6 @@ import { blocked, makeWalker } from '../walk3d.js';
 import { BLOCKERS, ROOF, SUKKA, TABLE, seating } from './layout.js';
 import { climbDown } from './climb.js';
 import { makeOutsideView } from './view.js';
-import { figureBands } from './cardfit.js';
 
 test('the family and the table close the gap between them, while the way behind Ruver and the opening stay open', () => {
   for (const s of seating().filter((p) => p.side === 'men' || p.side === 'women')) {
@@ -70,20 +69,4 @@ test('the roof outside is drawn unless the camera is inside the sukkah with the 
     cam.updateMatrixWorld();
     assert.equal(seesOutside(cam), want, what);
   }
-});
-
-test('a card cut to its figure keeps every drawn pixel and leaves out the empty corners and rows', () => {
-  // a 20 × 20 picture: a diamond drawn in rows 4…15, nothing above or below
-  const w = 20, h = 20, rgba = new Uint8Array(w * h * 4);
-  const drawn = (x, y) => y >= 4 && y < 16 && Math.abs(x - 9.5) + Math.abs(y - 9.5) <= 6;
-  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) rgba[(y * w + x) * 4 + 3] = drawn(x, y) ? 255 : 0;
-  const bands = figureBands(rgba, w, h, 5);
-  for (let y = 0; y < h; y++) {
-    for (let x = 0; x < w; x++) {
-      if (drawn(x, y)) assert.ok(bands.some(([x0, x1, y0, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1), `pixel ${x}, ${y}`);
-    }
-  }
-  const area = bands.reduce((a, [x0, x1, y0, y1]) => a + (x1 - x0) * (y1 - y0), 0);
-  assert.ok(area < 0.6 * w * h, `area ${area}`);
-  assert.ok(bands.every(([, , y0, y1]) => y1 > 3 && y0 < 17), 'no band of empty rows only');
 });

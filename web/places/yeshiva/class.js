@@ -8,7 +8,7 @@ import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
 import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
-import { storedColours } from '../bakedlight3d.js';
+import { storedColours } from '../stored3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from './textures.js';
 import { buildRoom } from './room.js';
