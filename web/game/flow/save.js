@@ -143,30 +143,36 @@ function storedNow() {
   try { return parseSaveText(store.getItem(SAVE_KEY)); } catch { return null; }
 }
 
+// Fields of the record that are settings, not progress: erasing the progress keeps them.
+const SETTINGS = ['gentle'];
+
+// A fresh record of the era after rec's, with rec's settings.
+const freshRecord = (rec) => ({
+  ...Object.fromEntries(SETTINGS.filter((k) => k in rec).map((k) => [k, rec[k]])),
+  era: nextEra(rec.era),
+});
+
 // Takes a record another window of the game has just stored: joined with the live one (so neither
 // window's progress is lost when both stored at nearly the same time), it becomes the live record, and is
 // stored again when the stored record lacks something of it. A removed record (null) or a blank one
-// counts as a reset. Text that is not a plain record is ignored. Returns whether it was taken.
+// counts as a reset (the settings kept). Text that is not a plain record is ignored. Returns whether it was
+// taken.
 export function adoptSaveText(text) {
   const theirs = parseSaveText(text);
   if (!theirs) return false;
   const mine = JSON.parse(JSON.stringify(save));
   const blank = text == null || !String(text).trim();
-  useRecord(blank ? { era: nextEra(mine.era) } : mergeSave(mine, shapeSave(theirs)));
+  useRecord(blank ? freshRecord(mine) : mergeSave(mine, shapeSave(theirs)));
   guarded = false; // the other window has stored a readable record over the unreadable one
   const now = storedNow();
   if (!now || storedLacks(shapeSave(now), save)) writeSave();
   return true;
 }
 
-// Fields of the record that are settings, not progress: erasing the progress keeps them.
-const SETTINGS = ['gentle'];
-
 // Erases the progress: the live record becomes a fresh one of a new era (with the settings kept) and is
 // stored, so another window of the game takes the fresh record too rather than joining its old progress back in.
 export function resetSave() {
-  const kept = Object.fromEntries(SETTINGS.filter((k) => k in save).map((k) => [k, save[k]]));
-  useRecord({ ...kept, era: nextEra(save.era) });
+  useRecord(freshRecord(save));
   writeSave();
 }
 

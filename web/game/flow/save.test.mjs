@@ -260,11 +260,11 @@ test('a reset stores a fresh record, keeping the settings; a removal seen from a
   const win = new EventTarget();
   followOtherWindows(win);
   for (const gone of [null, '']) {
-    Object.assign(save, { gelt: 40, unlocked: 4, done: { 0: true } });
+    Object.assign(save, { gelt: 40, unlocked: 4, done: { 0: true }, gentle: true });
     win.dispatchEvent(Object.assign(new Event('storage'), { key: SAVE_KEY, newValue: gone }));
     save.gelt += 1; // this window's next coin
     writeSave();
-    assert.deepEqual([stored(st).gelt, stored(st).unlocked, stored(st).done], [1, 1, {}]);
+    assert.deepEqual([stored(st).gelt, stored(st).unlocked, stored(st).done, stored(st).gentle], [1, 1, {}, true]);
   }
   const withSetting = load({ order2: true, order3: true, gelt: 40, gentle: true });
   resetSave();
