@@ -304,6 +304,15 @@ function evict(g) {
   for (const [k, e] of old) { g.gl.deleteTexture(e.tex); g.textures.delete(k); }
 }
 
+// The key of tile (z, x, y) or of its nearest ancestor in the offline set (none within reach: null).
+function ownTile(z, x, y) {
+  for (let up = 0; up <= MAX_UP && up <= z; up++) {
+    const k = `${z - up}/${x >> up}/${y >> up}`;
+    if (TILES.has(k)) return k;
+  }
+  return null;
+}
+
 // The picture to draw tile (z, x, y) from: itself or the nearest loaded ancestor, with the part that covers it.
 function source(z, x, y, usable) {
   for (let up = 0; up <= MAX_UP && up <= z; up++) {
@@ -423,7 +432,8 @@ function drawFlat(ctx, W, H, dpr, cam) {
     if (j < 0 || j >= n) continue;
     for (let i = Math.floor(-x0 / px); i <= Math.floor((W - x0) / px); i++) {
       const x = ((i % n) + n) % n;
-      request(`${zi}/${x}/${j}`, true);
+      const own = ownTile(zi, x, j);
+      if (own) request(own, true);
       const src = source(zi, x, j, isLoaded);
       if (!src) continue;
       const img = cache.get(src.key).img, [u, v, s] = src.rect;
@@ -466,9 +476,11 @@ export function draw(ctx, W, H, dpr, tau) {
   } else {
     // As fine as the ground canvas shows them (coarser where it is drawn at a reduced size).
     const tiles = chooseTiles(cam, psi, cssW, cssH, dpr * g.scale);
-    for (const t of tiles) request(t.key, true);
-    const own = tiles.filter((t) => TILES.has(t.key));
-    lastView = { tiles: own.length, settled: own.filter((t) => isSettled(t.key)).length };
+    // A tile the offline set lacks (a window or a renderer it was not planned for) is drawn from its nearest
+    // ancestor in the set, which the view then asks for, not from whatever far one happens to be loaded.
+    const own = new Set(tiles.map((t) => ownTile(t.z, t.x, t.y)).filter(Boolean));
+    for (const k of own) request(k, true);
+    lastView = { tiles: own.size, settled: [...own].filter(isSettled).length };
     drawGL(g, W, H, dpr, cam, psi, tiles, tint, sun);
     ctx.drawImage(g.cv, 0, 0, W, H);
   }
