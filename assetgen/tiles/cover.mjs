@@ -35,7 +35,7 @@ function watered(lat, lon) {
 const C = {
   bareWood: [88, 82, 66], conifer: [38, 56, 42], mixedWood: [50, 70, 44], maquis: [74, 86, 56], pine: [52, 72, 46],
   grass: [98, 124, 66], lushGrass: [84, 132, 64], winterField: [118, 122, 84], steppe: [156, 142, 102],
-  desert: [212, 184, 138], rockDesert: [176, 146, 110], judea: [192, 164, 122], marl: [214, 204, 180],
+  desert: [214, 188, 144], rockDesert: [166, 136, 104], erg: [206, 160, 104], judea: [192, 164, 122], marl: [214, 204, 180],
   tundra: [124, 118, 100], snow: [236, 240, 246], snowWood: [150, 156, 162], rock: [132, 124, 116], terra: [140, 110, 82],
 };
 
@@ -63,7 +63,8 @@ export function region(lat, lon, h, n = 0) {
   open = mix(open, C.grass, 0.8 * israel * (1 - dry));
   open = mix(open, C.terra, 0.35 * blob(lat, lon, 31.75, 35.15, 0.25, 0.12));
   open = mix(open, C.steppe, smooth(0.15, 0.5, dry));
-  const sand = mix(C.desert, C.rockDesert, clamp01(0.5 + 1.6 * n));
+  // Sand seas, stony plains and pale flats by turns.
+  const sand = mix(mix(C.desert, C.erg, clamp01(n * 1.2)), C.rockDesert, clamp01(-n * 1.2));
   open = mix(open, lat > 31.2 && lon > 35.25 && lon < 35.6 ? C.judea : sand, smooth(0.45, 0.85, dry));
   open = mix(open, C.tundra, america * smooth(52, 58, a));
   const farm = (1 - smooth(0.35, 0.7, dry)) * (0.35 + 0.45 * europe * (1 - smooth(55, 60, a)) + 0.4 * israel);
