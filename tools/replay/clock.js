@@ -83,11 +83,18 @@ export function installReplayClock(seed) {
     for (const fn of list.values()) call(fn, [t]);
   }
 
-  // ---- loads in flight
+  // ---- loads in flight (what each is, for the report of a load that never ends)
   let pending = 0;
-  const begin = () => { pending++; let done = false; return () => { if (!done) { done = true; pending--; } }; };
-  const track = (p) => {
-    const end = begin();
+  const inFlight = new Set();
+  const begin = (what) => {
+    pending++;
+    const item = { what: String(what).slice(0, 160) };
+    inFlight.add(item);
+    let done = false;
+    return () => { if (!done) { done = true; pending--; inFlight.delete(item); } };
+  };
+  const track = (p, what) => {
+    const end = begin(what);
     Promise.resolve(p).then(end, end);
     return p;
   };
@@ -96,7 +103,7 @@ export function installReplayClock(seed) {
   const loading = new WeakMap();
   const watchImage = (img) => {
     if (loading.has(img)) return;
-    const end = begin();
+    const end = begin(`picture ${img.getAttribute('src') || img.srcset || ''}`);
     const finish = () => { loading.delete(img); end(); img.removeEventListener('load', finish); img.removeEventListener('error', finish); };
     loading.set(img, finish);
     img.addEventListener('load', finish);
@@ -118,20 +125,20 @@ export function installReplayClock(seed) {
   };
 
   const realFetch = W.fetch.bind(W);
-  W.fetch = (...a) => track(realFetch(...a));
+  W.fetch = (...a) => track(realFetch(...a), `fetch ${a[0] && (a[0].url || a[0])}`);
   for (const m of ['json', 'text', 'arrayBuffer', 'blob']) {
     const f = Response.prototype[m];
-    Response.prototype[m] = function body() { return track(f.call(this)); };
+    Response.prototype[m] = function body() { return track(f.call(this), `body of ${this.url}`); };
   }
   if (W.createImageBitmap) {
     const f = W.createImageBitmap.bind(W);
-    W.createImageBitmap = (...a) => track(f(...a));
+    W.createImageBitmap = (...a) => track(f(...a), 'picture bitmap');
   }
   const Ctx = W.BaseAudioContext || W.AudioContext;
   if (Ctx && Ctx.prototype.decodeAudioData) {
     const f = Ctx.prototype.decodeAudioData;
     Ctx.prototype.decodeAudioData = function decode(buf, ok, fail) {
-      const end = begin();
+      const end = begin('sound decoding');
       const p = f.call(this, buf, (b) => { end(); if (ok) ok(b); }, (e) => { end(); if (fail) fail(e); });
       if (p && p.then) p.then(end, end);
       return p;
@@ -140,7 +147,7 @@ export function installReplayClock(seed) {
   const fonts = document.fonts;
   if (fonts && fonts.load) {
     const f = fonts.load.bind(fonts);
-    fonts.load = (...a) => track(f(...a));
+    fonts.load = (...a) => track(f(...a), `font ${a[0]}`);
   }
 
   // The page's module loader is reached through its debug handle once the page has published it.
@@ -150,17 +157,23 @@ export function installReplayClock(seed) {
     if (!loader) return;
     moduleHooked = true;
     const f = loader.load;
-    loader.load = (url) => track(f(url));
+    loader.load = (url) => track(f(url), `module ${url}`);
   }
 
   const realPause = (ms) => new Promise((r) => real.setTimeout(r, ms));
 
-  // Waits (in real time) until nothing is in flight for two turns of the event loop in a row.
+  // Waits (in real time) until nothing is in flight for two turns of the event loop in a row; a load
+  // still in flight after SETTLE_MS is a fault of the page (or of this clock), reported with what it is.
+  const SETTLE_MS = 30000;
   async function settle() {
     let quiet = 0;
+    const t0 = RealDate.now();
     while (quiet < 2) {
       await realPause(pending ? 4 : 0);
       quiet = pending ? 0 : quiet + 1;
+      if (pending && RealDate.now() - t0 > SETTLE_MS) {
+        throw new Error(`replay clock: still loading after ${SETTLE_MS / 1000} s: ${[...inFlight].map((i) => i.what).join('; ')}`);
+      }
     }
   }
 
