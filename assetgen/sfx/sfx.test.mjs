@@ -6,21 +6,19 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { generate } from '../index.mjs';
 
-const RUNNER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'index.mjs');
 const CHEEP = 'assets/sfx/cheep-hungry.mp3';
 let dir, first, second;
 
-const run = (...args) => execFileSync(process.execPath,
-  [RUNNER, '--out', path.join(dir, 'out'), '--extra', path.join(dir, 'extra'), '--only', 'sfx', ...args], { stdio: 'pipe' });
+// Makes only this family (the rest of the tree is neither made nor loaded).
+const run = (force = false) => generate({ outDir: path.join(dir, 'out'), extraDir: path.join(dir, 'extra'), include: ['sfx'], force, log: () => {} });
 
-before(() => {
+before(async () => {
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sfx-'));
-  run();
+  await run();
   first = fs.readFileSync(path.join(dir, 'out', CHEEP));
-  // Only this family is redrawn the second time; the rest of the fresh tree is kept.
-  run('--force');
+  await run(true);
   second = fs.readFileSync(path.join(dir, 'out', CHEEP));
 });
 
