@@ -101,9 +101,11 @@ export function passingWisps(ctx, wisp, W, H, t, strength, n = 5, every = 1.6) {
     const age = ((t + i * every) % life) / life, lap = Math.floor((t + i * every) / life);
     const side = (((lap * 7 + i * 3) % 5) / 4 - 0.5) * 2; // −1 … 1: where it passes
     const grow = age * age;
-    const w = W * (0.25 + 1.6 * grow), h = w * wisp.height / wisp.width;
+    const w = W * (0.25 + 1.1 * grow), h = w * wisp.height / wisp.width;
     const x = W * (0.5 + side * (0.08 + 0.75 * grow)) - w / 2, y = H * (0.12 + 0.3 * grow) - h / 2;
-    ctx.globalAlpha = Math.min(1, strength * Math.sin(Math.PI * age) * 0.7);
+    const a = Math.min(1, strength * Math.sin(Math.PI * age) * 0.7);
+    if (a < 0.02) continue; // each copy has its price on a processor-drawn canvas
+    ctx.globalAlpha = a;
     ctx.drawImage(wisp, x, y, w, h);
   }
   ctx.globalAlpha = 1;
