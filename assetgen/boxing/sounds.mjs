@@ -4,7 +4,8 @@
 // voice, close to the microphone and ringing in the hall. Each line starts exactly on the time the film
 // room's timeline expects.
 import { midiFile, renderMidi, mixInto, loopSeamless, RATE } from '../kit/music.mjs';
-import { speak, soxShape } from '../kit/speech.mjs';
+import { speak, soxShape, breathIn } from '../kit/speech.mjs';
+import { seeded } from '../kit/random.mjs';
 import { PUNCHES, SECONDS } from './bout.mjs';
 import { crowd } from './crowd.mjs';
 
@@ -27,6 +28,20 @@ async function hallVoice(text, opts = {}) {
     ['highpass', '90', 'bass', '+5', '150', 'equalizer', '3000', '1.2q', '+3', 'treble', '-2', '7000', 'reverb', '45', '50', '70', '100', '12']);
 }
 
+// The announcer's lines into `out`, each starting at its time, a breath taken before each that has room.
+async function announce(out, lines, rng) {
+  let free = 0;
+  for (const [at, text, opts] of lines) {
+    const inhale = breathIn(rng, { seconds: 0.32, level: 0.09 });
+    if (at - free > 0.4) mixInto(out, [inhale], at - 0.36);
+    const voice = await hallVoice(text, opts);
+    mixInto(out, voice, at, 1.1);
+    let end = voice[0].length - 1;
+    while (end > 0 && Math.abs(voice[0][end]) < 0.01) end--;
+    free = at + end / RATE;
+  }
+}
+
 // Lines of the announcer and where each starts, in seconds.
 export const INTRO_LINES = [
   [0.9, 'Ladies and gentlemen!'],
@@ -46,7 +61,7 @@ export async function introSound() {
   mixInto(out, await crowd(INTRO_SECONDS, { seed: 'box-intro', murmur: 0.5, applause: [
     { t: 0, d: 2.2, v: 0.55 }, { t: 3.9, d: 2.3, v: 0.8 }, { t: 6.3, d: 2.8, v: 0.85 }, { t: 10.5, d: 1.5, v: 1 },
   ] }));
-  for (const [at, text, opts] of INTRO_LINES) mixInto(out, await hallVoice(text, opts), at, 1.1);
+  await announce(out, INTRO_LINES, seeded('box-intro-breath'));
   return out;
 }
 
@@ -56,7 +71,7 @@ export const WIN_SECONDS = 8.6;
 export async function winSound() {
   const out = await render([{ program: BELLS, channel: 0, volume: 100, notes: ring(0) }], WIN_SECONDS);
   mixInto(out, await crowd(WIN_SECONDS, { seed: 'box-win', murmur: 0.5, applause: [{ t: 3.6, d: 4.8, v: 1 }, { t: 4.6, d: 3.6, v: 0.8 }] }));
-  for (const [at, text, opts] of WIN_LINES) mixInto(out, await hallVoice(text, opts), at, 1.1);
+  await announce(out, WIN_LINES, seeded('box-win-breath'));
   return out;
 }
 

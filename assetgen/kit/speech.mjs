@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { RATE, readAudio } from './music.mjs';
+import { filter, bandpass, highpass } from './dsp.mjs';
 
 export const SPEECH_PROGRAMS = ['espeak-ng', 'sox', 'ffmpeg'];
 
@@ -52,4 +53,12 @@ export async function soxShape(channels, effects) {
     run('sox', [a, '-e', 'floating-point', '-b', '32', b, ...effects]);
     return readAudio(b);
   });
+}
+
+// A breath in before speaking (mono): soft noise through the open mouth and nose, swelling and ebbing
+// like an inhale; `rng` from kit/random.mjs, loudness as a peak-ish level.
+export function breathIn(rng, { seconds = 0.38, level = 0.05 } = {}) {
+  const n = Math.round(seconds * RATE), x = new Float32Array(n);
+  for (let i = 0; i < n; i++) x[i] = rng.range(-1, 1) * Math.sin((Math.PI * i) / n) ** 2;
+  return filter(x, bandpass(1400, 0.8), highpass(300)).map((v) => v * level);
 }

@@ -5,8 +5,7 @@
 // room with sox. The line timings are measured from the speech itself, so the subtitles say exactly what is
 // heard when; the mouth's opening is measured from it too, frame by frame, for the teacher's picture.
 import { RATE, encodeMp3 } from '../kit/music.mjs';
-import { speak as say, soxShape } from '../kit/speech.mjs';
-import { filter, bandpass, highpass } from '../kit/dsp.mjs';
+import { speak as say, soxShape, breathIn } from '../kit/speech.mjs';
 import { seeded } from '../kit/random.mjs';
 
 export const LINES = [
@@ -55,14 +54,6 @@ function delivery(text, i) {
   };
 }
 
-// A breath in through the nose and mouth before a line: soft noise, shaped like an inhale.
-function breath(rng, seconds = 0.38) {
-  const n = Math.round(seconds * RATE), x = new Float32Array(n);
-  for (let i = 0; i < n; i++) x[i] = rng.range(-1, 1) * Math.sin((Math.PI * i) / n) ** 2;
-  const air = filter(x, bandpass(1400, 0.8), highpass(300));
-  return air.map((v) => v * 0.05);
-}
-
 // Where the voice is: the RMS of the samples louder than a whisper.
 function speechRms(x) {
   let s = 0, n = 0;
@@ -103,7 +94,7 @@ export async function makeLesson() {
   const rng = seeded('shiur');
   const voiced = [];
   for (const [, spoken] of LINES) voiced.push(await speakLine(spoken));
-  const inhale = breath(rng);
+  const inhale = breathIn(rng);
   const spoken = voiced.reduce((s, v) => s + v.length, 0) / RATE;
   const gap = Math.max(1.1, (MIN_SECONDS - LEAD - spoken - 0.6) / (LINES.length - 1));
   const total = Math.ceil((LEAD + spoken + gap * (LINES.length - 1) + 0.6) * RATE);
