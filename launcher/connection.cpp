@@ -161,7 +161,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   ConnectionSocket socket_;
-  net::basic_waitable_timer<Clock, net::wait_traits<Clock>, Strand> timer_;
+  net::basic_waitable_timer<Clock, net::wait_traits<Clock>, LoopExecutor> timer_;
   const Site& site_;
   const ServingLimits& limits_;
   boost::beast::flat_buffer buffer_;

@@ -4,7 +4,6 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <string>
 
@@ -22,10 +21,9 @@ struct Site {
   const WholeFileHeads heads;
 };
 
-// A connection's socket, on a strand of its own: its handlers never run at the same time, whichever threads run
-// them.
-using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
-using ConnectionSocket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Strand>;
+// A connection's socket, on the serving loop that it belongs to: its handlers all run on that loop's one thread.
+using LoopExecutor = boost::asio::io_context::executor_type;
+using ConnectionSocket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, LoopExecutor>;
 
 // Serves an accepted connection until it ends; it keeps itself alive meanwhile.
 void serveConnection(ConnectionSocket socket, const Site& site, const ServingLimits& limits);

@@ -1,7 +1,8 @@
-// The server on Boost.Asio: one listener and one io_context, run by as many threads as there are cores. A
-// connection belongs to no thread: whichever is free runs its next step, so a light load is served by one thread
-// that stays awake and a heavy one by as many as it keeps busy, rather than every request waking a thread of its
-// own. Each connection's steps go through a strand of its own, so they never overlap.
+// The server on Boost.Asio: one listener, and a few serving loops (one per four cores), each an io_context run by
+// a thread of its own, to which accepted connections are dealt in turn. Few loops, so that each stays busy: a loop
+// that is awake takes the next request of any of its connections at once, while one that went to sleep must be
+// woken for it, and on loopback the waking costs more than the serving. A loop serves far more requests than
+// a browser asks, so even one is plenty for the game.
 #include "http_server.hpp"
 
 #include <boost/asio.hpp>
@@ -23,21 +24,28 @@ using tcp = net::ip::tcp;
 // would fail again at once and spin a core until a descriptor is freed.
 constexpr auto kAcceptBackoff = std::chrono::milliseconds(50);
 
-unsigned threadCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+constexpr unsigned kCoresPerLoop = 4;
+
+unsigned loopCount() { return std::max(1u, std::thread::hardware_concurrency() / kCoresPerLoop); }
+
+// One io_context and the thread that runs it; every connection dealt to it is served there from start to end.
+struct Loop {
+  net::io_context context{1};
+  net::executor_work_guard<net::io_context::executor_type> work = net::make_work_guard(context);
+  std::thread thread;
+};
 
 class BeastServer final : public HttpServer {
  public:
   BeastServer(const Tree& tree, std::string etag, const ServingLimits& limits)
-      : site_(tree, std::move(etag)),
-        limits_(limits),
-        context_(static_cast<int>(threadCount())),
-        work_(net::make_work_guard(context_)),
-        acceptor_(context_),
-        backoff_(context_) {}
+      : site_(tree, std::move(etag)), limits_(limits), loops_(loopCount()),
+        acceptor_(loops_.front().context), backoff_(loops_.front().context) {}
 
   ~BeastServer() override {
-    context_.stop();
-    for (std::thread& thread : threads_) thread.join();
+    for (Loop& loop : loops_) loop.context.stop();
+    for (Loop& loop : loops_) {
+      if (loop.thread.joinable()) loop.thread.join();
+    }
   }
 
   bool bind(std::uint16_t port) {
@@ -65,14 +73,15 @@ class BeastServer final : public HttpServer {
 
   void serveInBackground() override {
     accept();
-    for (unsigned i = threadCount(); i > 0; --i) threads_.emplace_back([this] { context_.run(); });
+    for (Loop& loop : loops_) loop.thread = std::thread([&loop] { loop.context.run(); });
   }
 
  private:
-  // Accepts the next connection onto a strand of its own. The accepting handler runs on one thread at a time,
-  // since only one accept is ever pending.
+  // Accepts the next connection onto the next loop in turn, which then serves it on its own thread.
   void accept() {
-    acceptor_.async_accept(net::make_strand(context_), [this](boost::system::error_code ec, ConnectionSocket socket) {
+    Loop& loop = loops_[next_];
+    next_ = (next_ + 1) % loops_.size();
+    acceptor_.async_accept(loop.context, [this](boost::system::error_code ec, ConnectionSocket socket) {
       if (ec) {
         backoff_.expires_after(kAcceptBackoff);
         backoff_.async_wait([this](boost::system::error_code) { accept(); });
@@ -86,11 +95,10 @@ class BeastServer final : public HttpServer {
 
   Site site_;
   const ServingLimits limits_;
-  net::io_context context_;
-  net::executor_work_guard<net::io_context::executor_type> work_;
+  std::vector<Loop> loops_;
   tcp::acceptor acceptor_;
   net::steady_timer backoff_;
-  std::vector<std::thread> threads_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace

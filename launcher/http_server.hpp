@@ -1,5 +1,5 @@
-// The HTTP/1.1 server over the loopback listener: every connection served concurrently by a pool of threads,
-// keep-alive, every request answered by the caching wrapper, each connection held to the serving limits.
+// The HTTP/1.1 server over the loopback listener: every connection served concurrently on one of a few event
+// loops, keep-alive, every request answered by the caching wrapper, each connection held to the serving limits.
 #pragma once
 
 #include <cstdint>
