@@ -1,7 +1,8 @@
 // Benchmark: from navigation to the first drawn frame of the title, on loopback, with every boot picture
 // loaded, served by the game's own executable (build/gelthaven --serve-only on its port) and, as the peer,
 // by nginx over the same staged tree.
-// Usage: node bench/boot-to-title.mjs [--runs N]   (after ./scripts/build; target: under 1.5 s)
+// Usage: node bench/boot-to-title.mjs [--runs N]   (after ./scripts/build; target: under 1.5 s, and at most
+// nginx's time; the two servers take turns run by run)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -90,28 +91,39 @@ async function measure(browser, url) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const browser = await launchBrowser();
-const servers = [['gelthaven', await startGame()], ['nginx (peer)', await startNginx(tree)]];
-const results = {};
+const servers = [['gelthaven', await startGame()], ['nginx (peer)', await startNginx(tree)]].filter(([name, server]) => {
+  if (!server) console.log(`${name}: could not start, skipped`);
+  return server;
+});
+const times = Object.fromEntries(servers.map(([name]) => [name, []]));
+const failed = Object.fromEntries(servers.map(([name]) => [name, 0]));
 try {
-  for (const [name, server] of servers) {
-    if (!server) { console.log(`${name}: could not start, skipped`); continue; }
-    await measure(browser, server.url); // warm-up: browser start, first compile
-    const times = [];
-    let failed = 0;
-    for (let i = 0; i < runs; i++) {
+  for (const [, server] of servers) await measure(browser, server.url); // warm-up: browser start, first compile
+  // Runs taking turns (and turns about who goes first), so a burst of load from elsewhere on the machine hits
+  // both alike.
+  for (let i = 0; i < runs; i++) {
+    for (const [name, server] of i % 2 ? [...servers].reverse() : servers) {
       const r = await measure(browser, server.url);
-      times.push(r.ms);
-      failed += r.failed;
+      times[name].push(r.ms);
+      failed[name] += r.failed;
     }
-    results[name] = median(times);
-    console.log(`${name}: median ${results[name].toFixed(0)} ms to the first title frame over ${runs} runs ` +
-      `(min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)}), failed requests ${failed}`);
   }
 } finally {
   await browser.close();
-  for (const [, s] of servers) if (s) await s.close();
+  for (const [, s] of servers) await s.close();
 }
-const ours = results.gelthaven;
+for (const [name] of servers) {
+  const t = times[name];
+  console.log(`${name}: median ${median(t).toFixed(0)} ms to the first title frame over ${runs} runs ` +
+    `(min ${Math.min(...t).toFixed(0)}, max ${Math.max(...t).toFixed(0)}), failed requests ${failed[name]}`);
+}
+const [ours, theirs] = [times.gelthaven, times['nginx (peer)']];
 console.log(`load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
-if (ours && results['nginx (peer)']) console.log(`ratio gelthaven / nginx: ${(ours / results['nginx (peer)']).toFixed(2)}`);
-if (ours) console.log(`target ${TARGET_MS} ms: ${ours < TARGET_MS ? 'met' : 'NOT met'} (${(ours / TARGET_MS).toFixed(2)} of the target)`);
+if (ours && theirs) {
+  console.log(`ratio gelthaven / nginx: ${(median(ours) / median(theirs)).toFixed(2)} (target <= 1.0; by run ` +
+    `${ours.map((x, i) => (x / theirs[i]).toFixed(2)).join(' ')})`);
+}
+if (ours) {
+  const m = median(ours);
+  console.log(`target ${TARGET_MS} ms: ${m < TARGET_MS ? 'met' : 'NOT met'} (${(m / TARGET_MS).toFixed(2)} of the target)`);
+}
