@@ -61,12 +61,13 @@ test('on the controller setup the connected toast covers none of its rows', asyn
     await page.evaluate(() => { window.__pads = [__pad()]; });
     await page.waitForFunction(() => document.getElementById('toast').classList.contains('show'));
     await page.waitForTimeout(400); // slid in
-    const { rows, box } = await page.evaluate(() => {
+    const { rows, box, fits } = await page.evaluate(() => {
       const [, , SC, DPR] = GH.mapTest.v, k = SC / DPR;
-      const r = document.getElementById('toast').getBoundingClientRect();
-      return { rows: GH.hits.map((h) => [h.y * k, (h.y + h.h) * k]), box: [r.top, r.bottom] };
+      const el = document.getElementById('toast'), r = el.getBoundingClientRect();
+      return { rows: GH.hits.map((h) => [h.y * k, (h.y + h.h) * k]), box: [r.top, r.bottom], fits: el.scrollWidth <= el.clientWidth + 1 };
     });
     assert.ok(rows.length >= 9 && box[1] > 0, `${width}x${height}: rows drawn, toast on screen`);
+    assert.ok(fits, `${width}x${height}: the strip holds its whole text`);
     for (const [top, bottom] of rows) assert.ok(bottom <= box[0] || top >= box[1], `${width}x${height}: row ${top}-${bottom} vs toast ${box}`);
     await context.close();
   }

@@ -10,7 +10,7 @@ let toastTop = false;
 export function placeToast(top, doc = globalThis.document) {
   toastTop = !!top;
   const el = doc && doc.getElementById('toast');
-  if (el) el.classList.toggle('top', toastTop);
+  if (el) el.classList.toggle('high', toastTop);
 }
 
 // Shows text in the toast strip for 2.6 s; a newer message replaces the older at once and restarts the time.
@@ -18,7 +18,7 @@ export function toast(text, doc = document) {
   const el = doc.getElementById('toast');
   if (!el) return;
   el.textContent = text;
-  el.classList.toggle('top', toastTop);
+  el.classList.toggle('high', toastTop);
   el.classList.add('show');
   clearTimeout(toastTimer);
   toastTimer = setTimeout(() => el.classList.remove('show'), TOAST_MS);
