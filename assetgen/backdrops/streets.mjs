@@ -2,6 +2,7 @@
 // Each street stands on its ground line; the family's house sits at the points the game lines up with.
 import * as kit from '../kit/index.mjs';
 import { house, palm, pineTree, streetLamp, cloud } from './scenery.mjs';
+import { townHouse, townLook, snowHouse, snowLook, villa, villaLook } from './fronts.mjs';
 
 const { PALETTE: C, rect, poly, ellipse, shape, glow, shade, inkText, FONT } = kit;
 
@@ -40,14 +41,16 @@ function sukkah(ctx, x, roofY, w) {
 export function larkmoor() {
   const { width: w, height: h, ground, ladderX, roofY, pin } = LARKMOOR;
   const { canvas, ctx } = kit.makeCanvas(w, h);
-  const walls = ['#a0523a', '#8e5a44', '#b8744e', '#7e4a3c', '#c28a5c', '#9a6248'];
-  const familyX = pin[0] - 390, familyW = 780;
+  const familyX = pin[0] - 390, familyW = 780, r = kit.seeded('larkmoor-row');
+  // a row of town houses, each its own; the lamps stand in the narrow gaps between them
   let x = -60, i = 0;
   while (x < w) {
-    if (x + 700 > familyX && x < familyX + familyW) { x = familyX + familyW + 40; continue; }
-    const hw = 560 + (i % 3) * 60, hh = 700 + ((i * 37) % 3) * 60;
-    house(ctx, x, ground, Math.min(hw, familyX - x - 40 > 300 && x < familyX ? Math.min(hw, familyX - x - 40) : hw), hh,
-      { wall: walls[i % walls.length], roof: 'flat', floors: 3, cols: 3, lit: 0.5, seed: `lark-${i}`, width: 5 });
+    let hw = Math.round(r.range(470, 660));
+    if (x < familyX && x + hw + 40 > familyX) hw = familyX - 40 - x;
+    if (x >= familyX - 40 && x < familyX + familyW) { x = familyX + familyW + 40; continue; }
+    if (hw < 300) { x = familyX + familyW + 40; continue; }
+    const look = townLook(i, r), hh = Math.round(look.floors === 4 ? r.range(800, 880) : r.range(620, 760));
+    townHouse(ctx, x, ground, hw, hh, look, { seed: `lark-${i}`, width: 5 });
     streetLamp(ctx, x + hw + 20, ground, 260, { width: 4 });
     x += hw + 40; i++;
   }
@@ -72,16 +75,19 @@ export function florida() {
   g.addColorStop(0, '#4a90e2'); g.addColorStop(0.7, '#9cc8f2'); g.addColorStop(1, '#d6ecfb');
   ctx.fillStyle = g; ctx.fillRect(0, 0, w, ground);
   for (let i = 0; i < 10; i++) cloud(ctx, 300 + i * 560, 140 + (i % 3) * 60, 260, { seed: `fl-cloud-${i}`, width: 4 });
-  const pastel = ['#f6e3c6', '#f8d6d0', '#dff0e6', '#f2e8b8', '#e2e6f6'];
-  for (let i = 0; i < 9; i++) {
-    const x = 80 + i * 620;
-    if (Math.abs(x + 230 - cx) < 700) continue;
-    house(ctx, x, ground, 460, 300, { wall: pastel[i % pastel.length], roof: 'hip', roofColour: '#d0744a', floors: 2, cols: 3, lit: 0.2, seed: `fl-${i}`, width: 4, menorah: false });
-    palm(ctx, x + 540, ground, 420, { seed: `fl-palm-${i}`, width: 4 });
+  // villas of their own shapes with palms in the gardens between them, the family's in the middle
+  const r = kit.seeded('florida-row'), familyW = 900, familyX = cx - 0.31 * familyW;
+  let x = 40, i = 0;
+  while (x < w) {
+    const vw = Math.round(r.range(560, 700));
+    if (x + vw + 200 > familyX && x < familyX + familyW + 60) { x = familyX + familyW + 200; continue; }
+    villa(ctx, x, ground, vw, Math.round(r.range(290, 340)), villaLook(i, r), { seed: `fl-${i}`, width: 4 });
+    palm(ctx, x + vw + 75, ground, r.range(380, 460), { seed: `fl-palm-${i}`, width: 4 });
+    x += vw + 150; i++;
   }
-  // the family's villa, centred on its point, with its two palms
-  house(ctx, cx - 360, ground, 720, 400, { wall: '#fbf4e6', roof: 'hip', roofColour: '#c86a44', floors: 2, cols: 5, lit: 0.6, seed: 'fl-family', width: 4, doorColour: C.blueDeep });
-  for (const dx of [-470, 470]) palm(ctx, cx + dx, ground, 480, { seed: `fl-family-palm-${dx}`, width: 4 });
+  // the family's villa, its main block centred on its point, with its two palms
+  villa(ctx, familyX, ground, familyW, 420, { ...villaLook(0, kit.seeded('fl-family-look')), wall: '#fbf4e6', roofColour: '#c86a44', door: C.blueDeep, wing: 'right', wingKind: 'terrace', balcony: false, lit: 0.6 }, { seed: 'fl-family', width: 4 });
+  palm(ctx, cx + 700, ground, 480, { seed: 'fl-family-palm', width: 4 });
   shape(ctx, rect(-10, ground - 26, w + 20, 30), { fill: '#6fbf5a', shadow: '#4a9a44', depth: 4, lightDir: [0, -1], width: 4 });
   pavement(ctx, w, ground, h);
   return canvas;
@@ -108,13 +114,17 @@ export function snowyStreet() {
     shape(ctx, ellipse(200 + i * 700, 120 + (i % 3) * 70, 220, 18), { fill: '#ffb0a0', shadow: false, outline: false });
     ctx.restore();
   }
-  const walls = ['#8a4a3c', '#5a6a8a', '#7a5a48', '#6a4a6a', '#4a6a5a'];
-  for (let i = 0; i < 12; i++) {
-    const x = 40 + i * 470, hh = 360 + (i % 3) * 70;
-    house(ctx, x, ground, 380, hh, { wall: walls[i % walls.length], roof: 'gable', roofColour: '#4a2a2a', floors: 2, cols: 3, snow: true, lit: 0.95, seed: `snow-${i}`, width: 4 });
-    pineTree(ctx, x + 430, ground, 200, { snow: true, width: 4 });
+  // homes of their own shapes; in each gap between two a snowy pine or a street lamp, never before a door
+  const r = kit.seeded('snowy-row');
+  let x = 30, i = 0;
+  while (x < w) {
+    const hw = Math.round(r.range(360, 450)), hh = Math.round(r.range(340, 470));
+    snowHouse(ctx, x, ground, hw, hh, snowLook(i, r), { seed: `snow-${i}`, width: 4 });
+    const gap = Math.round(r.range(110, 150)), mid = x + hw + gap / 2;
+    if (i % 2) streetLamp(ctx, mid, ground, 240, { width: 4 });
+    else pineTree(ctx, mid, ground, r.range(180, 230), { snow: true, width: 4 });
+    x += hw + gap; i++;
   }
-  for (let i = 0; i < 10; i++) streetLamp(ctx, 250 + i * 560, ground, 240, { width: 4 });
   shape(ctx, rect(-10, ground - 16, w + 20, h - ground + 30, 10), { fill: C.snow, shadow: C.snowShade, depth: 8, lightDir: [0, -1], width: 4 });
   goldenHour(ctx, w, h, 0.12);
   return canvas;
