@@ -4,9 +4,9 @@
 import * as kit from '../kit/index.mjs';
 import { PEOPLE } from '../chars/people.mjs';
 import { drawPersonSide } from '../chars/render.mjs';
-import { cloud, hills, house, pineTree, palm, smallMenorah, stars } from '../backdrops/scenery.mjs';
+import { PICTURES, picture } from './pictures.mjs';
 
-const { PALETTE: C, rect, poly, shape, ellipse, glow } = kit;
+const { PALETTE: C, rect, shape } = kit;
 
 export const DESK = { w: 360, h: 300, leg: [0.047, 0.995], screen: [0.796, 0.287] };
 const havrel = PEOPLE.find((p) => p.id === 'havrel');
@@ -42,46 +42,6 @@ export function desk(proud) {
   return canvas;
 }
 
-// One of his pictures: a little scene of its own, landscape 8:5.
-function scene(i) {
-  const w = 160, h = 100;
-  const rng = kit.seeded(`gallery-picture-${i}`);
-  const { canvas, ctx } = kit.makeCanvas(w, h);
-  const night = i % 5 === 3, dusk = i % 5 === 1;
-  kit.fillVertical(ctx, w, h, night ? [[0, '#101638'], [1, '#3a3a78']] : dusk ? [[0, '#ff9a5a'], [1, '#ffd6a0']] : [[0, '#7fb8ec'], [1, '#d7ecf8']]);
-  if (night) { stars(ctx, w, h, 30, { seed: `gs${i}`, maxY: 0.6 }); shape(ctx, ellipse(126, 20, 9, 9), { fill: C.moon, shadow: false, width: 1.5 }); }
-  else glow(ctx, rng.range(20, 140), rng.range(15, 35), 14, dusk ? '#fff0b0' : '#fff6d0', 0.9);
-  if (!night && rng.chance(0.6)) cloud(ctx, rng.range(20, 120), rng.range(15, 30), 50, { width: 1.5, seed: `gc${i}` });
-  const kind = i % 6;
-  if (kind === 0) { // sea with a boat
-    ctx.fillStyle = '#3f8fc8'; ctx.fillRect(0, 62, w, 38);
-    shape(ctx, poly([[60, 70], [100, 70], [94, 78], [66, 78]]), { fill: C.wood, width: 1.5 });
-    shape(ctx, poly([[80, 44], [80, 68], [98, 68]]), { fill: C.snow, width: 1.5 });
-  } else if (kind === 1) { // hills and pines
-    hills(ctx, w, 70, 16, C.grass, { seed: `gh${i}`, width: 1.5, bottom: h });
-    for (let k = 0; k < 4; k++) pineTree(ctx, 20 + k * 38 + rng.range(-6, 6), 82, 30, { width: 1.5, snow: night });
-  } else if (kind === 2) { // a street of houses
-    ctx.fillStyle = '#9a9aa4'; ctx.fillRect(0, 84, w, 16);
-    for (let k = 0; k < 3; k++) house(ctx, 8 + k * 52, 86, 44, 50, { wall: [C.brick, '#e8d8b0', '#c98a6a'][k], floors: 2, width: 1.5 });
-  } else if (kind === 3) { // a menorah in a window
-    ctx.fillStyle = '#3a2a44'; ctx.fillRect(0, 0, w, h);
-    shape(ctx, rect(30, 12, 100, 76, 4), { fill: night ? '#1d2452' : '#8fc3ea', width: 2 });
-    smallMenorah(ctx, 80, 80, 70);
-  } else if (kind === 4) { // palms on a beach
-    ctx.fillStyle = '#f0d8a0'; ctx.fillRect(0, 74, w, 26);
-    ctx.fillStyle = '#4aa8d8'; ctx.fillRect(0, 62, w, 12);
-    palm(ctx, 40, 86, 56, { seed: `gp${i}`, width: 1.5 }); palm(ctx, 118, 88, 46, { seed: `gq${i}`, width: 1.5 });
-  } else { // flowers in a field
-    hills(ctx, w, 72, 8, '#7ab84a', { seed: `gf${i}`, width: 1.5, bottom: h });
-    for (let k = 0; k < 26; k++) {
-      ctx.fillStyle = [C.red, C.gold, C.pink, C.white, C.plum][k % 5];
-      ctx.fill(ellipse(rng.range(4, 156), rng.range(76, 98), 2.6));
-    }
-  }
-  return canvas;
-}
-
-export const PICTURES = 24;
 
 export default {
   name: 'gallery',
@@ -89,6 +49,6 @@ export default {
   async make(out) {
     out.picture('assets/real/rooms/gallery/desk.webp', desk(false), { format: 'webp', quality: 92 });
     out.picture('assets/real/rooms/gallery/desk_proud.webp', desk(true), { format: 'webp', quality: 92 });
-    for (let i = 1; i <= PICTURES; i++) out.picture(`assets/real/rooms/gallery/p${String(i).padStart(2, '0')}.webp`, scene(i), { format: 'webp', quality: 88 });
+    for (let i = 1; i <= PICTURES; i++) out.picture(`assets/real/rooms/gallery/p${String(i).padStart(2, '0')}.webp`, picture(i), { format: 'webp', quality: 88 });
   },
 };
