@@ -31,12 +31,12 @@ export function twirlan(f) {
   }
   inkLine(ctx, [[-10, fy - 150], [w + 10, fy - 150]], C.woodLight, 10, C.ink, 2.5);
   for (let x = 100; x < w; x += 400) inkLine(ctx, [[x, fy - 150], [x, fy - 110]], C.silverDeep, 6, C.ink, 2);
-  // the blank panel: plaster framed in gold, left plain for the sign
-  const p = f.panel, px0 = p.x0 * w, px1 = p.x1 * w, py0 = p.y0 * h, py1 = p.y1 * h;
+  // the blank panel: plaster framed in gold, left plain for the sign, with room round it for the sign's glow
+  const p = f.panel, m = 56, px0 = p.x0 * w - m, px1 = p.x1 * w + m, py0 = p.y0 * h - 10, py1 = p.y1 * h + m * 0.6;
   shape(ctx, rect(px0 - 14, py0 - 14, px1 - px0 + 28, py1 - py0 + 28, 8), { fill: C.gold, shadow: C.goldDeep, highlight: true, depth: 4, width: 3 });
   ctx.fillStyle = PANEL_FILL; ctx.fillRect(px0, py0, px1 - px0, py1 - py0);
   kit.strokePath(ctx, rect(px0, py0, px1 - px0, py1 - py0), C.ink, 3);
-  for (const x of [px0 - 80, px1 + 80]) { glow(ctx, x, py0 + 40, 90, '#ffe0a0', 0.5); shape(ctx, ellipse(x, py0 + 30, 16, 22), { fill: '#fff0c0', shadow: '#f0c070', depth: 2, width: 2 }); }
+  for (const x of [px0 - 70, px1 + 70]) { glow(ctx, x, py0 + 40, 90, '#ffe0a0', 0.5); shape(ctx, ellipse(x, py0 + 30, 16, 22), { fill: '#fff0c0', shadow: '#f0c070', depth: 2, width: 2 }); }
   I.planks(ctx, w, fy, h, '#c99a62', { seed: 'twirlan' });
   I.warmth(ctx, w, h, { alpha: 0.12, vignette: 0.22 });
   // the warm wash leaves the panel plain

@@ -21,7 +21,11 @@ export function sign(lit) {
   [...letters].forEach((ch, i) => {
     const x = cell * (i + 0.5), y = h / 2 + 6;
     if (lit) {
+      // the tubes' glow stays on the sign's own dark panel, inside its frame
+      ctx.save();
+      ctx.clip(rect(10, 10, w - 20, h - 20, 14));
       glow(ctx, x, y, cell * 0.6, '#ff6ad5', 0.45);
+      ctx.restore();
       ctx.font = `800 ${h * 0.62}px Rubik, sans-serif`;
       ctx.lineWidth = 12; ctx.strokeStyle = 'rgba(255,90,210,0.55)'; ctx.strokeText(ch, x, y);
       ctx.fillStyle = '#ffe4f6'; ctx.fillText(ch, x, y);
@@ -85,7 +89,9 @@ export function shoe() {
 }
 
 const REACH = { lean: 4, head: -10, near: { thigh: 4, knee: 2, arm: 160, elbow: 10 }, far: { thigh: -4, knee: 1, arm: 20, elbow: 12 } };
-const DANCE = { lean: 0, head: -6, near: { thigh: 30, knee: 60, arm: 150, elbow: 30 }, far: { thigh: -4, knee: 2, arm: 130, elbow: 40 } };
+// A dancer's pose: the far arm raised high behind the head, the near one held out in front at shoulder
+// height, so neither crosses the face.
+const DANCE = { lean: 0, head: -6, near: { thigh: 30, knee: 60, arm: 86, elbow: 24 }, far: { thigh: -4, knee: 2, arm: 164, elbow: 14 } };
 
 export function teacher(mood) {
   const dorvy = person('dorvy');
