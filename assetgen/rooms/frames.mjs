@@ -9,7 +9,7 @@ export const WALL = { width: 1920, height: 800, floor: 0.8 };
 // Rooms that draw their own back wall, and the lake whose horizon the sunset follows.
 export const POINTS = {
   // The dance studio: the studio's sign is drawn on the blank wall panel.
-  twirlan: { width: 2000, height: 900, floor: 0.8, panel: { x0: 0.305, x1: 0.695, y0: 0.05, y1: 0.36 }, signFy: 0.13 },
+  twirlan: { width: 2000, height: 900, floor: 0.8, panel: { x0: 0.305, x1: 0.695, y0: 0.05, y1: 0.36, room: 56 }, signFy: 0.13 },
   // The evening playground, placed like the stage: the room floor and the ground line where the swings stand.
   swings: { width: 1536, height: 1024, floor: 0.86, ground: 0.81 },
   // The arena stage: the dancers' floor, the stage's front edge, the LED wall, the truss lamps, the pyro points.

@@ -32,7 +32,7 @@ export function twirlan(f) {
   inkLine(ctx, [[-10, fy - 150], [w + 10, fy - 150]], C.woodLight, 10, C.ink, 2.5);
   for (let x = 100; x < w; x += 400) inkLine(ctx, [[x, fy - 150], [x, fy - 110]], C.silverDeep, 6, C.ink, 2);
   // the blank panel: plaster framed in gold, left plain for the sign, with room round it for the sign's glow
-  const p = f.panel, m = 56, px0 = p.x0 * w - m, px1 = p.x1 * w + m, py0 = p.y0 * h - 10, py1 = p.y1 * h + m * 0.6;
+  const p = f.panel, m = p.room, px0 = p.x0 * w - m, px1 = p.x1 * w + m, py0 = p.y0 * h - 10, py1 = p.y1 * h + m * 0.6;
   shape(ctx, rect(px0 - 14, py0 - 14, px1 - px0 + 28, py1 - py0 + 28, 8), { fill: C.gold, shadow: C.goldDeep, highlight: true, depth: 4, width: 3 });
   ctx.fillStyle = PANEL_FILL; ctx.fillRect(px0, py0, px1 - px0, py1 - py0);
   kit.strokePath(ctx, rect(px0, py0, px1 - px0, py1 - py0), C.ink, 3);

@@ -57,7 +57,7 @@ test('every room photo of the room table is a JPEG that decodes, at the size and
   }
 });
 
-test('the dance studio: a blank panel where the record puts the sign, framed off from the wall', async () => {
+test('the dance studio: a blank panel where the record puts the sign, with plain room round it for the glow, framed off from the wall', async () => {
   const m = manifest.twirlan, conf = PIPE_ROOMS.twirlan.dance;
   assert.deepEqual([m.panel.x0, +(m.panel.x1 - m.panel.x0).toFixed(3), m.signFy], [conf.signFx, conf.signFw, conf.signFy]);
   const p = await pixels(m.path), fill = parseHex(PANEL_FILL).slice(0, 3);
@@ -66,7 +66,9 @@ test('the dance studio: a blank panel where the record puts the sign, framed off
     const x = (x0 + ((x1 - x0) * i) / 12) * W, y = (y0 + ((y1 - y0) * j) / 6) * H;
     assert.ok(near(p.at(x, y), fill, 6), `plain at (${x}, ${y}): ${p.at(x, y)}`);
   }
-  for (const [x, y] of [[x0 * W - 6, (y0 + y1) / 2 * H], [x1 * W + 6, (y0 + y1) / 2 * H], [(x0 + x1) / 2 * W, y0 * H - 6], [(x0 + x1) / 2 * W, y1 * H + 6]]) {
+  const room = m.panel.room, midY = (y0 + y1) / 2 * H;
+  for (const [x, y] of [[x0 * W - room + 6, midY], [x1 * W + room - 6, midY]]) assert.ok(near(p.at(x, y), fill, 6), `plain room at (${x}, ${y})`);
+  for (const [x, y] of [[x0 * W - room - 6, midY], [x1 * W + room + 6, midY], [(x0 + x1) / 2 * W, y0 * H - 16], [(x0 + x1) / 2 * W, y1 * H + room * 0.6 + 6]]) {
     assert.ok(!near(p.at(x, y), fill, 30), `framed at (${x}, ${y})`);
   }
 });
