@@ -15,12 +15,13 @@ export function floorTile(size = 512) {
   const r = seeded('yeshiva-floor');
   const tones = Array.from({ length: planks }, () => r.range(-0.12, 0.12));
   const joints = Array.from({ length: planks }, () => Math.floor(r.range(0, size)));
-  const grain = tilingNoise('yeshiva-floor-grain', size, 2, 3);
+  // long grain: a whole number of the noise's periods across and down, so it meets itself at the edges
+  const grain = tilingNoise('yeshiva-floor-grain', size, 1, 3);
   const fine = tilingNoise('yeshiva-floor-fine', size, 16, 2);
   const dark = rgb('#7a4a2a'), pale = rgb('#c08a58');
   paintPixels(ctx, 0, 0, size, (x, y) => {
     const i = Math.floor(x / pw), u = x - i * pw;
-    const g = grain(x * 6, y * 0.35);
+    const g = grain(x * 12, y);
     const streak = 0.5 + 0.5 * Math.sin((x * 0.9 + g * 28) * 0.7);
     let t = 0.45 + tones[i] + (streak - 0.5) * 0.25 + (fine(x, y) - 0.5) * 0.22;
     if (u < 1.2 || u > pw - 1.2) t -= 0.35;                 // the gap between planks

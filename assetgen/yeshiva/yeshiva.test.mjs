@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { loadImage, createCanvas } from '@napi-rs/canvas';
+import { floorTile, wallTile, ceilingTile } from './surfaces.mjs';
 
 const DIR = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game/assets/yeshiva');
 const manifest = JSON.parse(fs.readFileSync(path.join(DIR, 'class.json'), 'utf8'));
@@ -85,4 +86,20 @@ test('his mouth opens while he speaks and stays shut in the pauses, wherever it 
   const inFrame = ([x, y]) => x > 0.3 && x < 0.7 && y > 0.2 && y < 0.8;
   assert.ok(inFrame(ruverMouth.still) && ruverMouth.film.every(inFrame));
   assert.equal(ruverMouth.film.length, ruverMouth.fps * 4, 'a point for every frame of the 4 s film');
+});
+
+// The mean colour change between rows a and b of a square tile.
+function rowChange(data, size, a, b) {
+  let s = 0;
+  for (let x = 0; x < size; x++) for (let k = 0; k < 3; k++) s += Math.abs(data[(a * size + x) * 4 + k] - data[(b * size + x) * 4 + k]);
+  return s / size;
+}
+
+test('the floor, wall and ceiling tiles repeat without a seam: the wrap-round rows change no more than rows inside', () => {
+  for (const [name, make] of [['floor', floorTile], ['wall', wallTile], ['ceiling', ceilingTile]]) {
+    const canvas = make(), size = canvas.width, data = canvas.getContext('2d').getImageData(0, 0, size, size).data;
+    const inside = Array.from({ length: size - 1 }, (_, y) => rowChange(data, size, y, y + 1)).sort((a, b) => a - b);
+    const typical = inside[Math.floor(inside.length / 2)];
+    assert.ok(rowChange(data, size, size - 1, 0) < 2.5 * typical + 1, `${name}: ${rowChange(data, size, size - 1, 0).toFixed(1)} across the seam, ${typical.toFixed(1)} inside`);
+  }
 });
