@@ -6,6 +6,26 @@ import * as props from './props.mjs';
 
 const r4 = (v) => +v.toFixed(4);
 
+// Poses that take turns in one place share one frame: each is drawn on the same roomy canvas, then all are
+// cut to the box round every one of them, so they line up and none keeps an empty margin. `draw(pose)`
+// returns posed()'s uncropped { canvas, points }; the points come back as fractions of the shared cut.
+const sharedCuts = new Map();
+function cutTogether(key, poses, draw) {
+  if (sharedCuts.has(key)) return sharedCuts.get(key);
+  const drawn = poses.map((pose) => [pose, draw(pose)]);
+  const boxes = drawn.map(([, d]) => keepInside(d.canvas, { threshold: 8, open: ['bottom'] }));
+  const x0 = Math.min(...boxes.map((b) => b.x)), y0 = Math.min(...boxes.map((b) => b.y));
+  const x1 = Math.max(...boxes.map((b) => b.x + b.width)), y1 = Math.max(...boxes.map((b) => b.y + b.height));
+  const cuts = Object.fromEntries(drawn.map(([pose, { canvas, points }]) => {
+    const { canvas: cut, ctx } = makeCanvas(x1 - x0, y1 - y0);
+    ctx.drawImage(canvas, -x0, -y0);
+    const frac = ({ x, y }) => ({ x: r4((x * canvas.width - x0) / (x1 - x0)), y: r4((y * canvas.height - y0) / (y1 - y0)) });
+    return [pose, { canvas: cut, points: Object.fromEntries(Object.entries(points).map(([k, v]) => [k, frac(v)])) }];
+  }));
+  sharedCuts.set(key, cuts);
+  return cuts;
+}
+
 // ---- the throne hall ----
 export const THRONE = { W: 320, H: 400, seat: 0.555 };
 export function thronePicture() {
@@ -28,17 +48,17 @@ export function kingPicture(cup) {
   return { canvas: out.canvas, points: { hand: out.points.near } };
 }
 
-// The footman facing left: carrying the glass on a tray, or bowing once it is given.
+// The footman facing left: carrying the glass on a tray, or bowing once it is given; one frame cut to fit both.
 export const HELPER = { W: 300, H: 360, x: 170, feetY: 356 };
 export function helperPicture(bow) {
   const { W, H, x, feetY } = HELPER;
-  const out = posed('nodrel', bow ? 'bow' : 'carry', {
+  const out = cutTogether('helper', ['carry', 'bow'], (pose) => posed('nodrel', pose, {
     height: 300, flip: true, W, H, x, feetY, crop: false,
-    front: bow ? null : (ctx, at) => {
+    front: pose === 'bow' ? null : (ctx, at) => {
       props.tray(ctx, at.near[0] + 4, at.near[1] - 4, 70);
       props.glass(ctx, at.near[0] + 4, at.near[1] - 8, 58);
     },
-  });
+  }))[bow ? 'bow' : 'carry'];
   return { canvas: out.canvas, points: { hands: out.points.near } };
 }
 
@@ -71,10 +91,10 @@ export const babyPicture = (pose) => {
   return { canvas: out.canvas, points: {} };
 };
 
-// The big sister facing right (towards the copier) in one frame for all three poses.
+// The big sister facing right (towards the copier) in one frame for all three poses, cut to fit them.
 export const YARNI = { W: 300, H: 400, x: 130, feetY: 396 };
 export function yarniPicture(pose) {
-  const out = posed('yarni', pose, { height: 360, W: YARNI.W, H: YARNI.H, x: YARNI.x, feetY: YARNI.feetY, crop: false });
+  const out = cutTogether('yarni', ['stand', 'press', 'clap'], (p) => posed('yarni', p, { height: 360, W: YARNI.W, H: YARNI.H, x: YARNI.x, feetY: YARNI.feetY, crop: false }))[pose];
   return { canvas: out.canvas, points: { hand: out.points.near } };
 }
 
