@@ -130,14 +130,29 @@ export function person(ctx, x, feet, h, o = {}) {
   inkLine(ctx, [sh, [(sh[0] + hand[0]) / 2 + 8, (sh[1] + hand[1]) / 2], hand], robe, 26, C.ink, 4);
   shape(ctx, ellipse(hand[0], hand[1], 13, 13), { fill: skin, shadow: false, width: 3 });
   shape(ctx, ellipse(2, -236, 34, 40), { fill: skin, shadow: shade(skin, 0.15), depth: 6, width: 4 });
-  shape(ctx, ellipse(22, -242, 4, 5), { fill: C.ink, shadow: false, outline: false });
+  // the face, turned three-quarters towards where the person looks
+  shape(ctx, poly([[30, -248], [44, -226], [30, -220]], 0.5), { fill: skin, shadow: false, width: 3 }); // nose
+  shape(ctx, ellipse(-12, -232, 7, 10), { fill: skin, shadow: shade(skin, 0.2), depth: 2, width: 3 }); // ear
+  ctx.fillStyle = 'rgba(240,120,110,.3)';
+  ctx.beginPath(); ctx.ellipse(14, -222, 9, 6, 0, 0, Math.PI * 2); ctx.fill();
   if (o.beard) shape(ctx, poly([[-22, -232], [32, -232], [26, -196], [4, -170], [-16, -196]], 0.6), { fill: o.beard, shadow: shade(o.beard, 0.15), depth: 4, width: 3 });
+  face3q(ctx, 16, -244, o.beard || C.brown, !!o.beard);
   const head = o.head || 'cloth', hc = o.headColour || (head === 'priest' ? C.white : C.brown);
   if (head === 'cloth') shape(ctx, poly([[-40, -200], [-38, -266], [0, -284], [38, -266], [30, -246], [-20, -250], [-26, -196]], 0.5), { fill: hc, shadow: shade(hc, 0.2), depth: 5, width: 3.5 });
   else if (head === 'turban' || head === 'priest') shape(ctx, ellipse(0, -268, 38, 22), { fill: hc, shadow: shade(hc, 0.15), depth: 5, width: 3.5 });
   else shape(ctx, poly([[-36, -236], [-30, -272], [0, -282], [32, -268], [34, -248], [-10, -262]], 0.6), { fill: hc, shadow: false, width: 3 });
   ctx.restore();
   return { hand: [x + face * hand[0] * s, feet + hand[1] * s] };
+}
+
+// Eye, brow and mouth of a face seen three-quarters, the eye at (ex, ey) in a person's 300-unit drawing;
+// the mouth shows over a beard (or on a stern soldier) as a short line, else as a gentle smile.
+function face3q(ctx, ex, ey, brow, bearded, { stern = false } = {}) {
+  shape(ctx, ellipse(ex, ey, 6.5, 5.5), { fill: C.white, shadow: false, width: 2.5 });
+  shape(ctx, ellipse(ex + 2.5, ey + 0.5, 3.2, 3.6), { fill: C.ink, shadow: false, outline: false });
+  inkLine(ctx, stern ? [[ex - 9, ey - 12], [ex + 9, ey - 7]] : [[ex - 9, ey - 9], [ex + 1, ey - 13], [ex + 10, ey - 10]], brow, 3, C.ink, 0);
+  const m = bearded || stern ? [[ex - 2, ey + 30], [ex + 10, ey + 29]] : [[ex - 4, ey + 27], [ex + 4, ey + 31], [ex + 12, ey + 27]];
+  inkLine(ctx, m, C.ink, 2.5, C.ink, 0);
 }
 
 // A Greek soldier: crested helmet, round bronze shield and a spear, on (x, feet), h tall, facing `face`.
@@ -155,6 +170,7 @@ export function soldier(ctx, x, feet, h, face = 1, { dark = 0 } = {}) {
   inkLine(ctx, [[70, 40], [70, -360]], C.woodDeep, 7, C.ink, 3);
   shape(ctx, poly([[70, -390], [80, -360], [70, -350], [60, -360]]), { fill: C.silver, shadow: false, width: 3 });
   shape(ctx, ellipse(0, -236, 32, 38), { fill: mix(C.skinDeep, C.black, dark), shadow: false, width: 4 });
+  face3q(ctx, 4, -244, C.ink, false, { stern: true });
   shape(ctx, poly([[-36, -230], [-34, -272], [0, -286], [34, -272], [36, -236], [16, -236], [14, -256], [-20, -256], [-22, -218]], 0.4), { fill: bronze, shadow: shade(bronze, 0.25), depth: 5, width: 3.5 });
   shape(ctx, poly([[-46, -276], [-20, -318], [30, -320], [48, -290], [20, -290], [-20, -290]], 0.6), { fill: red, shadow: shade(red, 0.25), depth: 5, width: 3.5 });
   shape(ctx, ellipse(30, -150, 58, 62), { fill: bronze, shadow: shade(bronze, 0.3), depth: 10, width: 4 });
