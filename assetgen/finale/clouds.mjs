@@ -4,8 +4,10 @@ import * as kit from '../kit/index.mjs';
 
 const { PALETTE: C, shape, seeded } = kit;
 
+// Drawn at twice its design size: the film composes the whole family onto it, at its pixels.
 export function platform(seed) {
-  const W = 1400, H = 440, { canvas, ctx } = kit.makeCanvas(W, H);
+  const W = 1400, H = 440, K = 2, { canvas, ctx } = kit.makeCanvas(W * K, H * K);
+  ctx.scale(K, K);
   const r = seeded(seed);
   const puffs = [];
   for (let i = 0; i < 26; i++) {
