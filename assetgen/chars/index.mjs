@@ -3,6 +3,7 @@
 // from the table in people.mjs.
 import { PEOPLE, SIDE_IDLE } from './people.mjs';
 import { standingPicture, sidePicture, portraitPicture } from './render.mjs';
+import { settle } from '../kit/index.mjs';
 
 // Every picture of one person: [file name, draw].
 export function picturesOf(person) {
@@ -23,6 +24,7 @@ export default {
     for (const person of PEOPLE) {
       for (const [name, draw] of picturesOf(person)) {
         out.picture(`assets/chars/${person.id}/${name}.webp`, draw(), { format: 'webp', quality: 92 });
+        await settle();
       }
     }
   },

@@ -8,3 +8,4 @@ export * from './crop.mjs';
 export * from './sprite.mjs';
 export * from './text.mjs';
 export * from './tiling.mjs';
+export * from './settle.mjs';
