@@ -5,7 +5,6 @@
 // of fields, drawn field by field where a pixel is small enough and as their mean colour where it is not.
 import { hash2 } from './noise.mjs';
 
-const DEG = Math.PI / 180;
 const clamp01 = (v) => (v < 0 ? 0 : v > 1 ? 1 : v);
 export const smooth = (a, b, v) => { const t = clamp01((v - a) / (b - a)); return t * t * (3 - 2 * t); };
 const blob = (lat, lon, la, lo, sLat, sLon) => Math.exp(-(((lat - la) / sLat) ** 2 + ((lon - lo) / sLon) ** 2));
@@ -131,6 +130,3 @@ export function fields(e, n, p, out) {
   for (let c = 0; c < 3; c++) out[c] += (TRACK[c] - out[c]) * track;
   return out;
 }
-export const FIELD_MEAN = CROP_MEAN;
-
-export { DEG };

@@ -3,7 +3,7 @@
 // the kerbs). One function of the place draws it all; what a pixel is too coarse to show blends to its mean,
 // measured once from the fine pattern itself, so every zoom shows the same town.
 import { hash2, lattice } from './noise.mjs';
-import { smooth, bandCover } from './cover.mjs';
+import { bandCover } from './cover.mjs';
 
 const DEG = Math.PI / 180;
 const clamp01 = (v) => (v < 0 ? 0 : v > 1 ? 1 : v);
