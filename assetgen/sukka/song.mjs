@@ -114,18 +114,19 @@ const SINGERS = [
   { voice: 'de+m7', pitch: 55, part: 'lower', late: 0.03, cents: 6, vib: 5.2, pan: 0.05, gain: 0.7 },
 ];
 
-// The pitch of a sung syllable at t seconds from its vowel: each note in turn with a quick glide between
-// them, a small scoop up into the first, and a vibrato that grows on a held note.
-function pitchPath(notes, t0, man, rng) {
+// The pitch of a sung syllable t seconds after its start (its vowel `onset` seconds in, at the song's time
+// t0): each note in turn with a quick glide between them, a small scoop up into the first, and a vibrato
+// that grows on a held note.
+function pitchPath(notes, t0, onset, man, rng) {
   const drift = rng.range(-6, 6), phase = rng.range(0, 6.28);
-  return (t) => {
-    const at = t0 + t;
+  return (ts) => {
+    const t = ts - onset, at = t0 + t;
     let k = 0;
     while (k + 1 < notes.length && beat(notes[k + 1].t) <= at + 0.03) k++;
     let n = notes[k].n;
     const into = at - beat(notes[k].t);
     if (k > 0 && into < 0.06) n = notes[k - 1].n + (n - notes[k - 1].n) * Math.max(0, (into + 0.03) / 0.09);
-    const scoop = t < 0.07 ? -0.35 * (1 - t / 0.07) : 0;
+    const scoop = t < 0.07 ? -0.35 * Math.min(1, 1 - t / 0.07) : 0;
     const vib = 0.22 * Math.sin(2 * Math.PI * man.vib * t + phase) * Math.min(1, Math.max(0, (t - 0.2) / 0.3));
     return hz(n + scoop + vib + (man.cents + drift) / 100);
   };
@@ -142,7 +143,7 @@ function singPart(man, said, syllables, rng) {
     // the vowel on the beat: the consonant before it comes early; a breath's gap before a new phrase
     const vowelAt = beat(syl.t) + man.late + rng.range(-0.008, 0.008);
     const seconds = beat(end - syl.t) - (next && next.t % 16 === 0 && next.t % BEATS ? 0.1 : 0.02);
-    const sung = sing(x, an, seconds + an.v0 / RATE, pitchPath(notes, beat(syl.t), man, rng));
+    const sung = sing(x, an, seconds + an.v0 / RATE, pitchPath(notes, beat(syl.t), an.v0 / RATE, man, rng));
     const accent = syl.t % 4 === 0 ? 1.15 : 0.9;
     const from = Math.round((vowelAt * RATE) - an.v0);
     const fadeOut = Math.round(0.04 * RATE);
