@@ -78,13 +78,14 @@ export const PIPE_ROOMS = {
     build: () => room(40, 'dancestage'),
   },
   dancestage: {
-    en: 'Luzzi Drennic & Wenla: The Dance Show', yi: '', theme: 'dancestage', music: 'room_dance',
+    en: 'Luzzi Drennic & Wenla: The Dance Show', yi: 'לוזי דרעניק & ווענלא: די דענס שאו',
+    theme: 'dancestage', music: 'room_dance',
     bgImage: photo('dancestage2'), bg: wall('#1a1240', '#0a0820'),
     stage: { fh: 0.34, sh: 0.28 },
     build: () => room(40, 'dancestage'),
   },
   dips: {
-    en: "Mommy's Shabbos Dip Factory", yi: '', theme: 'dips', music: 'none',
+    en: "Mommy's Shabbos Dip Factory", yi: 'מאמי׳ס שבת דיפ פעקטערי', theme: 'dips', music: 'none',
     bgImage: photo('dips'), bg: wall('#e8edf2', '#c9d2dc', 'tiles'),
     dips: {},
     build: () => room(52, 'dips'),

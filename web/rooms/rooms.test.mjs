@@ -23,7 +23,7 @@ test('every room a level pipe leads to exists, with one entry pipe at column 2 a
   }
 });
 
-test('every room builds at its table width with a theme the theme table holds', () => {
+test('every room builds at its table width with a theme the theme table holds, named in both languages', () => {
   const widths = {
     toystore: 44, throne: 44, copyroom: 44, tiblo: 40, simcha: 44, twirlan: 42, chomp: 120, sedra: 40, paint: 40,
     swings: 40, dancestage: 40, dips: 52, hgallery: 40, teppofilm: 40, yeshiva415: 55, kitchen: 40, living: 42,
@@ -35,7 +35,7 @@ test('every room builds at its table width with a theme the theme table holds', 
     assert.equal(b.w, widths[id], id);
     assert.equal(b.theme, r.theme, id);
     assert.ok(ROOM_THEMES[r.theme], `${id}: theme ${r.theme}`);
-    assert.ok(r.en && typeof r.yi === 'string' && r.music, id);
+    assert.ok(r.en && /[\u05d0-\u05ea]/.test(r.yi) && r.music, id);
   }
   assert.deepEqual(STREET_ROOMS.yeshiva415.build().pipes, []);
 });
