@@ -36,7 +36,7 @@ export const PEAK = 0.5;           // so its peaks stay at half of full scale, 0
 export const MOUTH_RATE = 25;      // mouth openings a second in the manifest
 const LEAD = 0.3;                  // silence before the first line
 // espeak-ng's darkest German man, with the widest pitch range: an older man talking, not a machine
-const VOICE = { voice: 'de+Michael', speed: 112, pitch: 40, amplitude: 120, gap: 3 };
+const VOICE = { voice: 'de+Michael', speed: 114, pitch: 40, amplitude: 120, gap: 3 };
 const WARM = ['highpass', '85', 'bass', '+4', '160', 'equalizer', '2800', '1q', '+2', 'treble', '-3', '6000', 'lowpass', '7000'];
 const ROOM = ['reverb', '22', '60', '35', '100', '4'];
 
@@ -49,7 +49,7 @@ function delivery(text, i) {
   const mark = text.at(-1), words = text.split(/\s+/).length;
   return {
     pitch: VOICE.pitch + 6 - 3 * Math.min(i, 3) + (mark === '?' ? 5 : 0),
-    speed: words <= 4 ? 98 : words >= 12 ? 118 : 110,
+    speed: VOICE.speed + (words <= 4 ? -14 : words >= 12 ? 8 : 0),
     pause: mark === '?' ? 0.6 : mark === ':' ? 0.28 : 0.42,
   };
 }
@@ -66,7 +66,9 @@ async function speakLine(text) {
   const parts = [];
   for (const [i, sentence] of sentences(text).entries()) {
     const d = delivery(sentence, i);
-    const [voice] = await soxShape(await say(sentence, { ...VOICE, pitch: d.pitch, speed: d.speed }), WARM);
+    // a question's last word is lifted further than espeak-ng's own rise
+    const text = sentence.endsWith('?') ? sentence.replace(/(\S+)\?$/, '<prosody pitch="+25%">$1?</prosody>') : sentence;
+    const [voice] = await soxShape(await say(`<speak>${text}</speak>`, { ...VOICE, pitch: d.pitch, speed: d.speed, markup: true }), WARM);
     parts.push(voice, new Float32Array(Math.round(d.pause * RATE)));
   }
   parts.pop();
