@@ -1,6 +1,6 @@
 // The sound kit's signal tools at the music kit's rate: second-order filter sections (low pass, high pass,
-// band pass, peaking), running a section over samples, resampling by a ratio, panning a mono sound into
-// stereo and short envelope shapes. Pure arithmetic, no programs: the families that synthesize use it.
+// band pass), running a section over samples, resampling by a ratio, panning a mono sound into
+// stereo, and the power spectrum. Pure arithmetic, no programs: the families that synthesize use it.
 export const RATE = 44100;
 
 // A second-order filter section [b0, b1, b2, a1, a2] run over x → a new Float32Array.
@@ -24,10 +24,6 @@ export const lowpass = (f, q = Math.SQRT1_2) => section(f, q, (c, a) => [(1 - c)
 export const highpass = (f, q = Math.SQRT1_2) => section(f, q, (c, a) => [(1 + c) / 2, -1 - c, (1 + c) / 2, 1 + a, -2 * c, 1 - a]);
 // Band pass with a peak gain of 1 at f.
 export const bandpass = (f, q = 1) => section(f, q, (c, a) => [a, 0, -a, 1 + a, -2 * c, 1 - a]);
-export const peaking = (f, q, db) => {
-  const A = 10 ** (db / 40);
-  return section(f, q, (c, a) => [1 + a * A, -2 * c, 1 - a * A, 1 + a / A, -2 * c, 1 - a / A]);
-};
 
 // Several sections in a row.
 export const filter = (x, ...sections) => sections.reduce((y, s) => biquad(y, s), x);
@@ -52,12 +48,6 @@ export function pan(x, p = 0, gain = 1) {
 export const stereo = (seconds) => {
   const n = Math.round(seconds * RATE);
   return [new Float32Array(n), new Float32Array(n)];
-};
-
-// A smooth 0 → 1 step between a and b.
-export const smoothstep = (a, b, t) => {
-  const x = Math.min(1, Math.max(0, (t - a) / (b - a)));
-  return x * x * (3 - 2 * x);
 };
 
 // The power spectrum of x[from .. from + n) under a Hann window (n a power of two) → n / 2 + 1 bins, bin k

@@ -76,9 +76,6 @@ export function trim(x) {
   return x.slice(Math.max(0, a - 40), b + 40);
 }
 
-// Where the voiced part starts and ends, so a caller can put the vowel (not the consonant) on the beat.
-export const onsetOf = (an) => an.v0 / RATE;
-
 // The syllable x (analysed as `an`) sung for `seconds`, its pitch at time t (s from the syllable's start)
 // given by hz(t) → Float32Array. The onset consonant keeps its length and the closing one is cut to 80 ms
 // at most; the vowel takes the rest, its first and last 40 ms at their own pace and the middle held at

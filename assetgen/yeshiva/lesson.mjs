@@ -31,8 +31,7 @@ export const LINES = [
 
 export const MIN_SECONDS = 140.4; // the subtitles run to 140.02 s; the recording is a little longer
 export const TARGET_RMS = 0.08;    // of the spoken parts: × 6 in the place drives the sway without saturating
-export const PLAY_GAIN = 1.6;      // the classroom plays the recording 1.6 times as loud
-export const PEAK = 0.5;           // so its peaks stay at half of full scale, 0.8 when played
+export const PEAK = 0.5;           // peaks at half of full scale: the classroom plays it 1.6 times as loud
 export const MOUTH_RATE = 25;      // mouth openings a second in the manifest
 const LEAD = 0.3;                  // silence before the first line
 // espeak-ng's darkest German man, with the widest pitch range: an older man talking, not a machine
@@ -79,7 +78,7 @@ async function speakLine(text) {
 }
 
 // The mouth's opening (0-9) for each 1/MOUTH_RATE s of x: 0 at 18 dB under the voice's level, 9 at 3 dB over.
-export function mouthOpenings(x, level) {
+function mouthOpenings(x, level) {
   const step = Math.round(RATE / MOUTH_RATE);
   let out = '';
   for (let s = 0; s < x.length; s += step) {
