@@ -1,7 +1,7 @@
 // The boxing film room's media as the page plays them, read from the staged tree: the clip is a
 // fast-start H.264 MP4 with AAC sound in 3:2, longer than its last punch; the still shares its framing;
-// the announcer's intro reaches "BOX!", the winner's call fits the show's nine seconds, and the louder
-// played clips keep their peaks low enough not to clip.
+// the announcer's intro reaches "BOX!", the winner's call fits the show's nine seconds, the louder
+// played clips keep their peaks low enough not to clip, and the clip's crowd has voices in it.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -51,4 +51,26 @@ test('the sounds: intro past "BOX!" at 10.38 s, the win within the show\'s 9 s, 
   for (const rel of ['assets/sfx/box-intro.mp3', 'assets/sfx/box-punch.mp3', 'assets/sfx/box-win.mp3']) {
     assert.ok(peakDb(rel) <= -3.5, `${rel} peaks at ${peakDb(rel).toFixed(2)} dBFS`);
   }
+});
+
+test('the clip\'s crowd is people: voiced sound (a pitch between 80 and 300 Hz) in a share of it, as no noise bed has', () => {
+  const pcm = execFileSync('ffmpeg', ['-v', 'error', '-i', file('assets/film/teppo-box2.mp4'), '-vn', '-f', 'f32le', '-ac', '1',
+    '-ar', '16000', '-af', 'highpass=f=80,lowpass=f=1000', 'pipe:1'], { maxBuffer: 1 << 26 });
+  const x = new Float32Array(pcm.buffer, pcm.byteOffset, pcm.length >> 2);
+  const win = 640;
+  let voiced = 0, frames = 0;
+  for (let s = 0; s + win + 200 < x.length; s += win) {
+    let e = 0;
+    for (let i = 0; i < win; i++) e += x[s + i] * x[s + i];
+    if (e < 1e-6) continue;
+    frames++;
+    let best = 0;
+    for (let lag = 53; lag <= 200; lag++) {
+      let c = 0, b = 0;
+      for (let i = 0; i < win; i++) { c += x[s + i] * x[s + i + lag]; b += x[s + i + lag] * x[s + i + lag]; }
+      best = Math.max(best, c / Math.sqrt(e * b));
+    }
+    if (best > 0.6) voiced++;
+  }
+  assert.ok(voiced / frames > 0.05, `${voiced} of ${frames} stretches voiced`);
 });
