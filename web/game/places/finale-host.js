@@ -15,9 +15,9 @@ import { rosterHeights } from '../actors/chars.js';
 import { stopMusic, stopTrack, playTrack, playingTrack } from '../actors/sound.js';
 import { loadingStart, loadingStep, loadingEnd } from '../core/loading-line.js';
 import { withModule } from './load.js';
-import { MODS } from './table.js';
+import { MODS, FINALE_V } from './table.js';
 
-export const FINALE_PATH = 'js/finale/finale.js', FINALE_VERSION = 44;
+export const FINALE_PATH = 'js/finale/finale.js';
 const OUTRO_SONGS = ['cloud', 'bergele'];
 
 const audio = () => globalThis.GHAudio;
@@ -75,7 +75,7 @@ export function startFinale(opts = {}) {
     console.error('finale: could not open; going on without it', e);
     ended(familyDone() || opts.famTotals ? 'totals' : 'fail', opts);
   };
-  withModule('finaleMod', FINALE_PATH, FINALE_VERSION, (mod) => {
+  withModule('finaleMod', FINALE_PATH, FINALE_V, (mod) => {
     try {
       Promise.resolve(mod.openFinale(finaleOptions(opts))).catch(failed);
     } catch (e) { failed(e); }
@@ -96,7 +96,7 @@ const finaleScene = {
 // Loads the film's module early and starts planning and loading the flight's map tiles (the castle calls it
 // when the last boss fight starts), so the pictures are in by the time the film opens.
 export function prefetchFinale() {
-  withModule('finaleMod', FINALE_PATH, FINALE_VERSION, (mod) => {
+  withModule('finaleMod', FINALE_PATH, FINALE_V, (mod) => {
     try { if (mod.prefetch) mod.prefetch(); } catch (e) { console.warn('finale: prefetch', e); }
   }, (e) => console.warn('finale: prefetch', e));
 }

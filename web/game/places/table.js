@@ -6,7 +6,7 @@ export const SUKKA_V = 58;
 export const POOL_V = 24;
 export const YESHIVA_V = 23;
 export const PLANE_V = 61;
-export const FINALE_V = 44;
+export const FINALE_V = 45;
 export const STAGE3D_V = 4;
 
 // name → row. `close` is the module's own close entry (at once, no walk-out), which the controller exit and
