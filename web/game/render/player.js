@@ -37,9 +37,10 @@ export function bodyShape(P) {
   return { sx, sy, rot };
 }
 
+// A soft halo fading to its own colour at zero opacity (never through grey); colour is 'rgba(…)' or 'hsla(…)'.
 function glow(c, x, y, r, colour) {
   const g = c.createRadialGradient(x, y, 0, x, y, r);
-  g.addColorStop(0, colour); g.addColorStop(1, 'rgba(0,0,0,0)');
+  g.addColorStop(0, colour); g.addColorStop(1, colour.replace(/,[^,]*\)$/, ',0)'));
   c.fillStyle = g; c.fillRect(x - r, y - r, 2 * r, 2 * r);
 }
 
