@@ -3,7 +3,7 @@
 import { ready } from './util.js';
 import { tinted, blueSoldier, goldJug, blueJug } from './tint.js';
 
-export const REAL_V = 20; // raised whenever the pictures change
+export const REAL_V = 21; // raised whenever the pictures change
 export const IMG = {};    // key → picture element of the boot list
 export const SPR = {};    // pictures made from others at boot
 
