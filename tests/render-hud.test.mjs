@@ -72,10 +72,14 @@ test('a sign is one compact panel, at most a sixth of the screen tall, with both
   }
 });
 
-test("a room's name shows in both languages where it fits, in English alone where only that fits", () => {
-  const plain = (texts) => texts.map((t) => t.s.replace(/[\u200E\u200F]/g, ''));
-  const room = { name: 'The Swings', yiName: 'די שאקלען' };
-  assert.ok(plain(shown({ ...room })).includes('די שאקלען · The Swings'));
-  const narrow = plain(shown({ ...room, vw: 190 }));
-  assert.ok(narrow.includes('The Swings') && !narrow.some((s) => s.includes('די שאקלען')), narrow.join(' | '));
+test("a room's name shows in both languages on one line where it fits, on two in a 4:3 window, else in English alone", () => {
+  const plain = (texts) => texts.map((t) => ({ ...t, s: t.s.replace(/[\u200E\u200F]/g, '') }));
+  const paint = { name: "Kesli's Purple Paint Shop", yiName: 'קעסלי׳ס פורפל פעינט שאפ' };
+  const one = plain(shown({ ...paint })).find((t) => t.s === `${paint.yiName} · ${paint.name}`);
+  assert.ok(one, 'one line at 16:9');
+  const two = plain(shown({ ...paint, vw: 256 }));
+  const yi = two.find((t) => t.s === paint.yiName), en = two.find((t) => t.s === paint.name);
+  assert.ok(yi && en && yi.y < en.y, two.map((t) => t.s).join(' | '));
+  const narrow = plain(shown({ name: 'Swings', yiName: 'די שאקלען אויפן שפילפלאץ הינטער דער שול', vw: 190 })).map((t) => t.s);
+  assert.ok(narrow.includes('Swings') && !narrow.some((s) => s.includes('שאקלען')), narrow.join(' | '));
 });

@@ -16,11 +16,12 @@ function counterBox(c, x, y, w, h, r = 10) {
 // "× " and the count with at least two digits.
 export const geltText = (n) => `× ${String(Math.max(0, Math.floor(n || 0))).padStart(2, '0')}`;
 
-// The size a name is drawn at in a gap `gap` wide, or 0 when it does not fit. width(size) measures it.
-export function titleSize(width, gap) {
+// The size a name is drawn at in a gap `gap` wide, at most `max` units and at least 4.5, or 0 when it does
+// not fit. width(size) measures it.
+export function titleSize(width, gap, max = 8) {
   if (gap <= 12) return 0;
-  const w8 = width(8) + 3;
-  const size = w8 <= gap ? 8 : Math.max(4.5, (8 * gap) / w8);
+  const wide = width(max) + 3;
+  const size = wide <= gap ? max : Math.max(4.5, (max * gap) / wide);
   return width(size) <= gap ? size : 0;
 }
 
@@ -41,6 +42,26 @@ export function signBox(vw, vh, below = 0) {
 const bannerBottom = (s) => (s.banner && !s.pipe && !(s.banner.yi && BANNER_LOW_ROOMS.has(s.room))
   ? BANNER_TOP + (s.banner.yi ? BANNER_H.both : BANNER_H.en) : 0);
 
+// The place's name beside the counters: in both languages on one line where that fits, else the Yiddish
+// over the English, else in English alone.
+function placeName(c, s) {
+  if (!s.name) return;
+  const gap = s.vw - 14 - TITLE_X0, x = TITLE_X0 + gap / 2, colour = 'rgba(255,255,255,.75)';
+  const width = (name) => (z) => { c.font = fontFor(name, z, 700); return c.measureText(name).width; };
+  const fit = (name, max) => titleSize(width(name), gap, max);
+  const both = s.yiName && `${s.yiName} · ${s.name}`;
+  const one = both && fit(both, 8);
+  if (one) { txt(both, x, 14.5, one, colour, 'center', {}, c); return; }
+  const yi = s.yiName && fit(s.yiName, 6.5), en = yi && fit(s.name, 5.5);
+  if (en) {
+    txt(s.yiName, x, 10, yi, colour, 'center', {}, c);
+    txt(s.name, x, 19.5, en, colour, 'center', {}, c);
+    return;
+  }
+  const size = fit(s.name, 8);
+  if (size) txt(s.name, x, 14.5, size, colour, 'center', {}, c);
+}
+
 // s: {vw, vh, portrait, gelt (picture), lives, coins, name, yiName (a room's Yiddish name), room, sign ({yi, en}
 //     as shown), state, banner, pipe, mega, megaFull, bossDoneT, now}
 export function drawHUD(c, s) {
@@ -54,12 +75,7 @@ export function drawHUD(c, s) {
   if (drawable(s.gelt)) c.drawImage(s.gelt, 84, 7, 14, 14);
   txt(geltText(s.coins), 102, 14.5, 9, '#ffe27a', 'left', {}, c);
 
-  // the place's name in both languages where it fits, else in English alone
-  const gap = s.vw - 14 - TITLE_X0;
-  for (const name of s.name ? [s.yiName && `${s.yiName} · ${s.name}`, s.name].filter(Boolean) : []) {
-    const size = titleSize((z) => { c.font = fontFor(name, z, 700); return c.measureText(name).width; }, gap);
-    if (size) { txt(name, TITLE_X0 + gap / 2, 14.5, size, 'rgba(255,255,255,.75)', 'center', {}, c); break; }
-  }
+  placeName(c, s);
 
   if (s.sign && s.state === 'play') {
     const b = signBox(s.vw, s.vh, bannerBottom(s)), inner = b.w - 10;
