@@ -66,7 +66,7 @@ export function pauseItems() {
       },
     }, { yi: 'נאכאמאל דריקן', en: 'Sure? Tap again' }),
     fam
-      ? { yi: 'מעניו', en: 'Menu (Family Play is saved)', fn() { save.fam.score = game.score; writeSave(); go('title'); } }
+      ? { yi: 'מעניו (אפגעהיט)', en: 'Menu (Family Play is saved)', fn() { save.fam.score = game.score; writeSave(); go('title'); } }
       : { yi: 'מאפע', en: 'World map', fn() { game.carryForm = P ? P.form : 0; save.lives = game.lives; writeSave(); go('map'); } },
     { yi: 'סעטינגס', en: 'Settings & controller', fn() { keptSel = menuSel; go('settings', { back: 'pause' }); } },
   ];
