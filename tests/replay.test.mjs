@@ -6,10 +6,12 @@
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { BIG_IDS } from '../web/game/pickups/big.js';
 import {
   startSession, openReplayPage, bootGame, playRecording, recordingFiles, readRecording, runFrames,
 } from '../tools/replay/driver.mjs';
 
+const LEVELS = ['1-1', '1-2', '1-3', '1-4', '1-5'];
 const PAGES = 2;
 const recordings = recordingFiles().map((file) => ({ file: path.basename(file), rec: readRecording(file) }));
 
@@ -35,6 +37,15 @@ function givePage(p) {
 
 before(async () => { session = await startSession(); });
 after(async () => { for (const p of idle) await p.close(); await session?.close(); });
+
+test('the recordings cover every level to its end and every big coin', () => {
+  const ends = recordings.filter(({ rec }) => rec.goal.flag || rec.goal.boss).map(({ rec }) => rec.start.level);
+  assert.deepEqual([...new Set(ends)].sort(), LEVELS);
+  const fromStart = recordings.filter(({ rec }) => (rec.goal.flag || rec.goal.boss) && !rec.start.room && !rec.start.place);
+  assert.equal(fromStart.length, recordings.filter(({ rec }) => rec.goal.flag || rec.goal.boss).length, 'a level is played from its start');
+  assert.ok(recordings.find(({ rec }) => rec.start.level === '1-5' && rec.goal.boss), 'the castle is played through its fight');
+  assert.deepEqual(recordings.filter(({ rec }) => rec.goal.coin).map(({ rec }) => rec.goal.coin).sort(), [...BIG_IDS].sort());
+});
 
 describe('each recording reaches its goal', { concurrency: PAGES }, () => {
   for (const { file, rec } of recordings) {

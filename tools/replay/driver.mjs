@@ -80,14 +80,14 @@ export async function finishRecording(rp) {
   return runFrames(rp, total - step + 1, (G) => !G.replay.state().on);
 }
 
-// Whether the recording's goal has been met in the page: the flag reached, the boss's fight over, or a
-// big coin taken.
+// Whether the recording's goal has been met in the page: the flag reached, the boss beaten (his outro
+// begun), or a big coin taken.
 export function goalMet(rp, goal) {
   return rp.page.evaluate((g) => {
     if (!g) return true;
     if (g.coin) return !!(window.GH_BIG && GH_BIG.has(g.coin));
     if (g.flag) return !!(GH.P && GH.P.flag) || ['clear', 'tally'].includes(GH.game.state) || GH.scene === 'map';
-    if (g.boss) return !!GH.game.bossDoneT || GH.scene === 'finale';
+    if (g.boss) return !!GH.game.yh || GH.scene === 'finale';
     return false;
   }, goal || null);
 }
