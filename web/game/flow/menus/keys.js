@@ -14,7 +14,7 @@ export const KEY_USES = [
   { buttons: ['left', 'right'], yi: 'גיין לינקס און רעכטס', en: 'Walk left and right' },
   { buttons: ['A', 'X'], yi: 'שפרינגען (אראפ + שפרינגען צעברעכט ציגל)', en: 'Jump (down + jump breaks bricks)' },
   { buttons: ['B', 'Y'], yi: 'לויפן (האלטן), פייער ווארפן; אין מעניו: צוריק', en: 'Run (hold), throw fire; in menus: back' },
-  { buttons: ['up'], yi: 'זאגן שלום, עפענען א טיר, קלעטערן', en: 'Say hello, open a door, climb' },
+  { buttons: ['up'], yi: 'עפענען א טיר, קלעטערן אויף א לייטער', en: 'Open a door, climb a ladder' },
   { buttons: ['down'], yi: 'זיך בוקן, אריין אין א רער; אין דער לופטן: א קלאפ', en: 'Duck, go down a pipe; in the air: ground pound' },
   { buttons: ['start'], yi: 'פויזע; אין מעניו: אויסקלייבן (Esc: צוריק)', en: 'Pause; in menus: choose (Esc: back)' },
   { buttons: ['select'], yi: 'פויזע; אויף דער מאפע: סעטינגס', en: 'Pause; on the map: settings' },
