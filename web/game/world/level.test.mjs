@@ -42,7 +42,8 @@ test('a live room takes its names and music from the room table and starts at co
   S.game.level = 2;
   const R = buildRoom('dips');
   assert.deepEqual([R.idx, R.room, R.name, R.en, R.yi, R.music, R.theme, R.key, lvKey(R)],
-    [2, 'dips', "Mommy's Shabbos Dip Factory", "Mommy's Shabbos Dip Factory", '', 'none', 'dips', undefined, "Mommy's Shabbos Dip Factory"]);
+    [2, 'dips', "Mommy's Shabbos Dip Factory", "Mommy's Shabbos Dip Factory", 'מאמי׳ס שבת דיפ פעקטערי', 'none', 'dips', undefined,
+      "Mommy's Shabbos Dip Factory"]);
   assert.deepEqual(R.start, { x: 4, y: 12 });
   assert.equal(R.def, PIPE_ROOMS.dips);
   assert.equal(R.w, 52);
