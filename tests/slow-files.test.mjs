@@ -49,7 +49,7 @@ test('a place whose module is slow says so over its host scene until it opens', 
   const page = await level(/js\/sukka\/roof\.js/, 2500);
   await page.evaluate(() => GH.enterRoof());
   await page.waitForFunction(shownLine, null, { timeout: 5000 });
-  assert.match(await page.evaluate(shownLine), /^לאדנט… \d+ טעקעסLoading… \d+ files in$/);
+  assert.match(await page.evaluate(shownLine), /^לאדנט… שוין \d+ טעקעסLoading… \d+ files so far$/);
   assert.equal(await page.evaluate(() => GH.scene), 'roof');
   await page.waitForFunction(() => !!document.getElementById('sukka'), null, { timeout: 15000 });
   await page.waitForFunction(`!(${shownLine})()`, null, { timeout: 2000 });

@@ -36,7 +36,8 @@ function element() {
   return el;
 }
 
-// The two lines (and the bar) for progress {done, total}, or for `files` come in when no total is known.
+// The two lines (and the bar) for progress {done, total}, or for the `files` come in so far when no total is
+// known.
 export function loadingText(progress, files) {
   if (progress && progress.total > 0) {
     const n = `${Math.min(progress.done, progress.total)} / ${progress.total}`;
@@ -45,7 +46,7 @@ export function loadingText(progress, files) {
       + '<div style="margin-top:4px;height:3px;background:rgba(255,255,255,.18);border-radius:2px">'
       + `<div style="height:100%;width:${fill}%;background:#ffd54a;border-radius:2px"></div></div>`;
   }
-  return `<div dir="rtl">לאדנט… <bdi dir="ltr">${files}</bdi> טעקעס</div><div>Loading… ${files} files in</div>`;
+  return `<div dir="rtl">לאדנט… שוין <bdi dir="ltr">${files}</bdi> טעקעס</div><div>Loading… ${files} files so far</div>`;
 }
 
 // Starts a wait: the token to pass to loadingStep.
