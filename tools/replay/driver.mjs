@@ -92,6 +92,22 @@ export function goalMet(rp, goal) {
   }, goal || null);
 }
 
+// Boots a fresh game in the page and plays all of the recording's steps (for going on from its end).
+export async function replayRecording(rp, session, rec) {
+  await bootGame(rp, session);
+  await startRecording(rp, { ...rec, steps: rec.steps || '' });
+  await runFrames(rp, await rp.page.evaluate(() => GH.replay.state().total));
+}
+
+// While recording: plays `run` (a run of the recording's text) after what has been played, ended early
+// when `until` holds (as in runFrames), and keeps only the steps played. Resolves to their number.
+export async function playOn(rp, run, until = null) {
+  const left = await rp.page.evaluate((r) => { GH.replay.extend(r); return GH.replay.state().total - GH.replay.state().step; }, run);
+  const ran = await runFrames(rp, left, until);
+  await rp.page.evaluate(() => GH.replay.cut());
+  return ran;
+}
+
 // Plays `rec` from its start in a booted page: { frames, ms, met }.
 export async function playRecording(rp, rec) {
   const t0 = Date.now();

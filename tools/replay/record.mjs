@@ -20,7 +20,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { parseSteps, formatSteps } from '../../web/game/replay/steps.js';
 import {
-  startSession, openReplayPage, bootGame, startRecording, runFrames, goalMet, readRecording, writeRecording, DEFAULT_SIZE,
+  startSession, openReplayPage, replayRecording, playOn, goalMet, readRecording, writeRecording, DEFAULT_SIZE,
 } from './driver.mjs';
 
 function parseArgs(argv) {
@@ -124,21 +124,10 @@ function expandChoices(text) {
   return m[1].split(',').flatMap((c) => expandChoices(`${before}${c}${after}`));
 }
 
-// Boots a fresh game in the page and plays the recording's steps.
-async function replayed(rp, session, rec) {
-  await bootGame(rp, session);
-  await startRecording(rp, { ...rec, steps: rec.steps || '' });
-  await runFrames(rp, await rp.page.evaluate(() => GH.replay.state().total));
-}
-
 // Plays the segments after what has been played; returns the steps each took.
 async function playSegments(rp, segs) {
   const took = [];
-  for (const seg of segs) {
-    const left = await rp.page.evaluate((run) => { GH.replay.extend(run); return GH.replay.state().total - GH.replay.state().step; }, seg.run);
-    took.push(await runFrames(rp, left, seg.until ? condSource(seg.until) : null));
-    await rp.page.evaluate(() => GH.replay.cut());
-  }
+  for (const seg of segs) took.push(await playOn(rp, seg.run, seg.until ? condSource(seg.until) : null));
   return took;
 }
 
@@ -162,7 +151,7 @@ async function search(session, rec, o) {
     try {
       while (next < ways.length && (best < 0 || next < best)) {
         const i = next++;
-        await replayed(rp, session, rec);
+        await replayRecording(rp, session, rec);
         await playSegments(rp, ways[i]);
         const ok = await condHolds(rp, o.want);
         results[i] = { ok, st: await status(rp), steps: await rp.page.evaluate(() => GH.replay.played()) };
@@ -204,7 +193,7 @@ async function main() {
     }
     const rp = await openReplayPage(session, rec.size);
     const t0 = Date.now();
-    await replayed(rp, session, rec);
+    await replayRecording(rp, session, rec);
     const took = await playSegments(rp, segs);
     if (!o.brief) segs.forEach((seg, i) => console.log(`${seg.run}${seg.until ? ` ?${seg.until}` : ''}: ${took[i]} steps`));
     rec.steps = await rp.page.evaluate(() => GH.replay.played());
