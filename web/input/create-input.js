@@ -3,7 +3,7 @@
 // seen since the last poll); `poll` alone computes the edges.
 import { BUTTONS, SOURCE_NAME, KEY_MAP, blankButtons } from './buttons.js';
 import { padLayout, touchButtons, padVisible, FACE } from './pad-layout.js';
-import { DEFAULT_PAD, XBOX_PAD, loadPadMap } from './pad-map.js';
+import { DEFAULT_PAD, BOTTOM_OK_PAD, loadPadMap } from './pad-map.js';
 import { readController, createLearner, downSet } from './controllers.js';
 
 const TOUCH_KEY = 'gh2_touch';
@@ -308,7 +308,7 @@ export function createInput({ win, doc, nav, storage }) {
   }
 
   return {
-    held, pressed, released, shoulder, cfg, padMap, DEFAULT_PAD, XBOX_PAD,
+    held, pressed, released, shoulder, cfg, padMap, DEFAULT_PAD, BOTTOM_OK_PAD,
     poll, clear, buildOverlay, relayout, applyVisibility,
     // Escape went down before this poll: it presses Start (a level pauses), and menus take it as back.
     get escape() { return escape; },

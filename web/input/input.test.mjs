@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { createInput } from './create-input.js';
 import { padLayout, touchButtons, padVisible } from './pad-layout.js';
 import { hatDirections } from './controllers.js';
-import { DEFAULT_PAD, XBOX_PAD, loadPadMap } from './pad-map.js';
+import { DEFAULT_PAD, BOTTOM_OK_PAD, loadPadMap } from './pad-map.js';
 
 function fakeStorage(init = {}) {
   const m = new Map(Object.entries(init));
@@ -201,7 +201,7 @@ test('controllers: announced when first polled, mapped through the preset, shoul
   input.poll();
   assert.deepEqual(seen, [['connect', 'pad 0'], ['any', 'pad']]);
   assert.equal(input.lastSource, 'pad');
-  // Nintendo preset: button 1 jumps (A); button 5 is a shoulder and runs (B); the stick goes left.
+  // The default preset: button 1 jumps (A); button 5 is a shoulder and runs (B); the stick goes left.
   assert.deepEqual(['A', 'B', 'left', 'mB', 'X'].map((b) => input.held[b]), [true, true, true, false, false]);
   assert.deepEqual(input.shoulder, { L: false, R: true });
   assert.deepEqual(input.connectedPads(), ['pad 0']);
@@ -280,19 +280,19 @@ test('setting B also sets mB (and Y sets mY); maps are stored', () => {
   input.setPadButton('Y', 4);
   assert.deepEqual([map.B, map.mB, map.Y, map.mY], [[5], [5], [4], [4]]);
   assert.deepEqual(JSON.parse(storage.map.get('gh2_padmap')).mB, [5]);
-  input.setPadMap(XBOX_PAD);
+  input.setPadMap(BOTTOM_OK_PAD);
   assert.equal(input.padMap, map, 'the live map keeps its identity');
-  assert.deepEqual(map, XBOX_PAD);
+  assert.deepEqual(map, BOTTOM_OK_PAD);
   map.A.push(7);
-  assert.deepEqual(XBOX_PAD.A, [0], 'the preset is copied, not shared');
+  assert.deepEqual(BOTTOM_OK_PAD.A, [0], 'the preset is copied, not shared');
 });
 
 test('stored maps of older versions convert at load', () => {
   const cases = [
-    ['old Nintendo layout', { A: 1, B: 0, X: 3, Y: 2 }, DEFAULT_PAD],
-    ['old Xbox layout', { A: 0, B: 2, X: 3, Y: 1 }, XBOX_PAD],
+    ['old layout with OK on the right', { A: 1, B: 0, X: 3, Y: 2 }, DEFAULT_PAD],
+    ['old layout with OK at the bottom', { A: 0, B: 2, X: 3, Y: 1 }, BOTTOM_OK_PAD],
     ['an old custom map', { A: 5, B: 6, X: 3, Y: 2 }, { ...DEFAULT_PAD, A: [5], B: [6], X: [3], Y: [2], mB: [6], mY: [2] }],
-    ['a current map', { ...XBOX_PAD, start: [11] }, { ...XBOX_PAD, start: [11] }],
+    ['a current map', { ...BOTTOM_OK_PAD, start: [11] }, { ...BOTTOM_OK_PAD, start: [11] }],
     ['no A entry', { B: 3 }, DEFAULT_PAD],
   ];
   for (const [name, stored, want] of cases) assert.deepEqual(loadPadMap(stored), want, name);

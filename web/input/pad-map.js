@@ -5,14 +5,14 @@ export const PAD_ACTIONS = ['A', 'B', 'X', 'Y', 'mB', 'mY', 'start', 'select', '
 export const DEFAULT_PAD = {
   A: [1], X: [0], B: [2], Y: [3], mB: [0], mY: [2], start: [9], select: [8], run: [4, 5, 6, 7],
 };
-export const XBOX_PAD = {
+export const BOTTOM_OK_PAD = {
   A: [0], X: [1], B: [2], Y: [3], mB: [1], mY: [2], start: [9], select: [8], run: [4, 5, 6, 7],
 };
 
 // Older versions stored single indices for A, B, X, Y and had no menu entries.
 const OLD_LAYOUTS = [
   [{ A: 1, B: 0, X: 3, Y: 2 }, DEFAULT_PAD],
-  [{ A: 0, B: 2, X: 3, Y: 1 }, XBOX_PAD],
+  [{ A: 0, B: 2, X: 3, Y: 1 }, BOTTOM_OK_PAD],
 ];
 
 export function copyMap(map) {

@@ -47,32 +47,36 @@ export function ui({ onSkip, onReplay, onContinue, onTotals, onStartTap, totals 
     choices.push({ button, box, enter: line.querySelector('[data-enter]') });
     return button;
   };
-  const round = (text, filled, label) => {
+  const round = (text, label) => {
     const b = el('button', `width:76px;height:76px;border-radius:50%;border:4px solid #f3c451;font-size:34px;cursor:pointer;
-      box-shadow:0 0 18px rgba(255,200,90,.6);${filled ? `background:${GOLD};color:#3a2406` : 'background:rgba(30,18,6,.8);color:#ffe08a'}`, null, text);
+      box-shadow:0 0 18px rgba(255,200,90,.6)`, null, text);
     b.title = label;
     return b;
   };
-  const replay = labelled(left, round('⟲', true, 'נאָכאַמאָל · Replay'), 'נאָכאַמאָל', 'Replay', ['Space']);
+  const replay = labelled(left, round('⟲', 'נאָכאַמאָל · Replay'), 'נאָכאַמאָל', 'Replay', ['Space']);
   replay.id = 'finale-replay';
   let back = null;
   if (totals) {
-    back = el('button', `padding:12px 26px;border-radius:18px;border:3px solid #f3c451;background:${GOLD};color:#3a2406;cursor:pointer;
+    back = el('button', `padding:12px 26px;border-radius:18px;border:3px solid #f3c451;cursor:pointer;
       font:700 20px Rubik,sans-serif;line-height:1.5`, right);
     back.id = 'finale-totals';
     back.innerHTML = `<div dir="rtl">דריק${keyCap('Enter')}צוריק צו אלעמענס סך הכל</div><div>Press${keyCap('Enter')}to go back to everybody's total</div>`;
     choices.push({ button: back, box: back, enter: null });
   }
-  const cont = labelled(right, round('▶', false, 'ווייטער · Continue'), 'ווייטער', 'Continue', ['Esc']);
+  const cont = labelled(right, round('▶', 'ווייטער · Continue'), 'ווייטער', 'Continue', ['Esc']);
   cont.id = 'finale-continue';
-  // The highlighted choice: continue first (the family's totals when that button is there).
+  // The highlighted choice, the only one filled with gold and framed: continue first (the family's totals
+  // when that button is there).
   let chosen = 0;
   const highlight = (i) => {
     chosen = (i + choices.length) % choices.length;
     choices.forEach((c, j) => {
-      c.box.style.outline = j === chosen ? '3px solid #fff3d0' : 'none';
+      const on = j === chosen;
+      c.box.style.outline = on ? '3px solid #fff3d0' : 'none';
       c.box.style.outlineOffset = '3px';
-      if (c.enter) c.enter.style.display = j === chosen ? 'inline' : 'none';
+      c.button.style.background = on ? GOLD : 'rgba(30,18,6,.8)';
+      c.button.style.color = on ? '#3a2406' : '#ffe08a';
+      if (c.enter) c.enter.style.display = on ? 'inline' : 'none';
     });
   };
   const first = () => highlight(choices.findIndex((c) => c.button === (back || cont)));

@@ -51,8 +51,8 @@ export function remapItems() {
     fn: () => await_(action),
   }));
   return rows.concat([
-    { yi: 'נינטענדא', en: 'Preset: Nintendo / SNES layout', fn: () => i && i.setPadMap(i.DEFAULT_PAD) },
-    { yi: 'עקסבאקס', en: 'Preset: Xbox / PlayStation layout', fn: () => i && i.setPadMap(i.XBOX_PAD) },
+    { yi: 'יא רעכטס, צוריק אונטן', en: 'Preset: OK on the right button, back on the bottom', fn: () => i && i.setPadMap(i.DEFAULT_PAD) },
+    { yi: 'יא אונטן, צוריק רעכטס', en: 'Preset: OK on the bottom button, back on the right', fn: () => i && i.setPadMap(i.BOTTOM_OK_PAD) },
     { yi: 'צוריק', en: 'Back', fn: back },
   ]);
 }
