@@ -1,5 +1,5 @@
-// The ways through World 1 as a player finds them: no narrow slot a standing jump cannot leave, the
-// approach to every pipe that leads somewhere left free by the foes patrolling near it, and a sign's hint
+// The ways through World 1 as a player finds them: no narrow slot a standing jump cannot leave, Florida's
+// first pit crossed from the short ground before it, the approach to every pipe that leads somewhere left free by the foes patrolling near it, and a sign's hint
 // that stays by its sign when the player goes down a pipe beside it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -11,6 +11,7 @@ import { LV, P, ENTS, game } from '../web/game/state.js';
 import { save } from '../web/game/flow/save.js';
 import { loadLevel } from '../web/game/world/load.js';
 import { levelStep } from '../web/game/world/step.js';
+import { setForm } from '../web/game/actors/player-forms.js';
 import { entUpdate } from '../web/game/actors/entities.js';
 import { plugPipes } from '../web/game/world/plug-pipes.js';
 
@@ -39,6 +40,40 @@ test('no level has a slot one or two tiles wide whose walls are higher than a st
     }
   });
   assert.deepEqual(found, []);
+});
+
+test('Florida: a jump over the first pit from anywhere on the ground between the pipe and the pit lands on firm ground, small and big', () => {
+  const idx = GH_LEVELS.findIndex((f) => f().key === '1-2');
+  loadLevel(idx, false);
+  const pipe = LV.pipes.find((p) => p.to === 'simcha');
+  const ground = 16 * (pipe.x + pipe.w);
+  let pit = ground;
+  while (LV.g[12][pit / 16] !== '.') pit += 16;
+  const misses = [];
+  for (const form of [0, 1]) {
+    for (const run of [false, true]) {
+      for (let start = ground; start < pit; start += 4) {
+        for (let delay = 0; ; delay += 3) {
+          loadLevel(idx, false);
+          for (const e of ENTS) e.active = false;
+          game.calm = false;
+          setForm(form);
+          Object.assign(P, { x: Math.min(start, pit - P.w), y: 192 - P.h, vx: 0, vy: 0, onGround: true });
+          let pressedAt = null;
+          for (let i = 0; i < 150 && !P.dead && P.y < 200 && !(i > delay + 2 && P.onGround); i++) {
+            const jump = i >= delay && i < delay + 30;
+            input.held = { right: true, B: run, A: jump };
+            input.pressed = { A: i === delay, right: i === 0, B: run && i === 0 };
+            if (i === delay) pressedAt = P.onGround ? P.x + P.w / 2 : null;
+            levelStep(DT);
+          }
+          if (pressedAt === null || pressedAt >= pit) break; // walked off before pressing: not a jump
+          if (!P.onGround || P.y + P.h !== 192) misses.push(`form ${form}${run ? ' running' : ''} from x ${start}, jump after ${delay} steps`);
+        }
+      }
+    }
+  }
+  assert.deepEqual(misses, []);
 });
 
 test('the foes near every pipe that leads somewhere leave its approach free most of the time', () => {

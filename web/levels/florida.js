@@ -10,7 +10,7 @@ export function florida() {
     // The family's house: its centre and side gate in world pixels, and the boxes of its set piece.
     ostrel: { x: 89 * 16 + 8, gate: 98 * 16 + 8, boxes: [{ x: 87, y: 8, c: 'D' }, { x: 90, y: 8, c: 'W' }] },
   });
-  b.g(0, 40).g(44, 70).g(75, 118).g(124, 160).g(166, 195);
+  b.g(0, 40).g(43, 70).g(75, 118).g(124, 160).g(166, 195);
 
   b.q(10, 8, 'mega', '?').q(11, 8, 'grow', '?')
     .fill(20, 4, 29, 4, 'B').fill(24, 8, 29, 8, 'B')
@@ -22,7 +22,7 @@ export function florida() {
 
   b.col(34, 9);
   b.fill(44, 3, 45, 7, 'S').fill(49, 4, 50, 11, 'S');
-  hint(b, 41, 'wallJump');
+  hint(b, 40, 'wallJump');
   b.fill(75, 8, 80, 8, 'B').fill(78, 10, 83, 11, 'B');
   b.set(87, 8, 'D');
   b.fill(94, 9, 96, 11, 'S').fill(100, 7, 102, 11, 'S').fill(120, 9, 122, 9, '=');
