@@ -19,9 +19,10 @@ export function upInTheSky() {
     .q(150, 4, '1up', '?');
 
   b.fill(36, 5, 48, 5, 'S').fill(40, 6, 44, 8, 'B').fill(60, 10, 64, 11, 'S');
-  // The pound chamber: a brick floor over an empty cellar, reached only by pounding through it.
+  // The pound chamber: a brick floor over an empty cellar, reached only by pounding through it; its sign
+  // stands at its foot, on the first ground past the lift.
   b.fill(72, 6, 80, 6, 'S').fill(72, 7, 72, 11, 'S').fill(80, 7, 80, 9, 'S').fill(73, 9, 79, 9, 'B');
-  hint(b, 84, 'pound');
+  hint(b, 71, 'pound');
   b.fill(91, 8, 93, 8, '=').fill(95, 7, 99, 7, '=');
   b.fill(114, 9, 116, 10, 'S').fill(118, 7, 120, 11, 'S');
   b.set(157, 8, 'Q');

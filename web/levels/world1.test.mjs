@@ -74,3 +74,11 @@ test('the level records carry their names, keys and specials', () => {
     [],
   ]);
 });
+
+test('every hint sign stands on firm ground, clear of walls', () => {
+  const bad = [];
+  for (const b of built) {
+    for (const s of b.signs) if (!SOLID.has(b.rows[s.y][s.x]) || SOLID.has(b.rows[s.y - 1][s.x])) bad.push(`${b.key} column ${s.x}`);
+  }
+  assert.deepEqual(bad, []);
+});
