@@ -1,5 +1,6 @@
 // The ways through World 1 as a player finds them: no narrow slot a standing jump cannot leave, Florida's
-// first pit crossed from the short ground before it, the approach to every pipe that leads somewhere left free by the foes patrolling near it, and a sign's hint
+// first pit crossed from the short ground before it, the approach to every pipe that leads somewhere left free by the foes patrolling near it, no flyer over
+// the way up to a set piece's box, and a sign's hint
 // that stays by its sign when the player goes down a pipe beside it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -96,6 +97,29 @@ test('the foes near every pipe that leads somewhere leave its approach free most
     }
   });
   assert.deepEqual(low, []);
+});
+
+test('no flyer\'s beat reaches the way up to a set piece\'s box (its column and the two before it)', () => {
+  const met = [];
+  GH_LEVELS.forEach((make, idx) => {
+    loadLevel(idx, false);
+    const boxes = [];
+    LV.g.forEach((row, y) => row.forEach((c, x) => { if ('FLQDW'.includes(c)) boxes.push({ x, y, c }); }));
+    if (!boxes.length) return;
+    Object.assign(P, { x: -5000, y: -5000 });
+    for (const e of ENTS) e.awake = true;
+    for (let i = 0; i < 40 * 60; i++) {
+      for (let j = 0; j < ENTS.length; j++) entUpdate(ENTS[j], DT);
+      for (const e of ENTS) {
+        if (e.kind !== 'flyer' || !e.active) continue;
+        for (const b of boxes) {
+          const seen = `${LV.key} box ${b.c} at ${b.x}`;
+          if (e.x + e.w > 16 * (b.x - 2) && e.x < 16 * (b.x + 1) && e.y + e.h > 16 * (b.y + 1) && e.y < 192 && !met.includes(seen)) met.push(seen);
+        }
+      }
+    }
+  });
+  assert.deepEqual(met, []);
 });
 
 test('a sign\'s hint stays by its sign: going down the pipe beside it, no hint shows in the move or the room', () => {

@@ -31,7 +31,9 @@ export function larkmoorStreet() {
 
   // no soldier walks the stretch before the toy store's pipe mouth, where a player stops to go in
   [24, 41, 43, 86, 88, 122, 147, 170, 173].forEach((x) => b.e('soldier', x));
-  b.e('hoplite', 80).e('hoplite', 143).e('flyer', 119, 8);
+  b.e('hoplite', 80).e('hoplite', 143);
+  // the flyer bobs over the stone block, clear of the way up to the roof-ladder box
+  b.e('flyer', 113, 8);
 
   b.side(35, 10, 2, { to: 'toystore' })
     .pipe(59, 10, { to: 'throne' })
