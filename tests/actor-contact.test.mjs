@@ -144,21 +144,23 @@ test('a pound landing beats a soldier next to it without a bounce, but never a f
   assert.ok(P.vy >= 0, 'no bounce');
 });
 
-test('MEGA smashes what it may, never a protected cell or a room exit pipe; other pipes go whole', () => {
-  world(['.'.repeat(30), '#'.repeat(30), '#'.repeat(30)]);
+test('MEGA smashes what it may, never a protected cell or a pipe that leads somewhere; scenery pipes go whole', () => {
+  world(['.'.repeat(40), '#'.repeat(40), '#'.repeat(40)]);
   player(2);
   const exit = { x: 10, y: 10, w: 2, h: 2, dir: 'up', exit: true };
-  const other = { x: 20, y: 10, w: 2, h: 2, dir: 'up', to: 'r' };
-  for (const p of [exit, other]) for (let y = 10; y < 12; y++) for (let x = p.x; x < p.x + 2; x++) LV.g[y][x] = 'P';
-  LV.pipes = [exit, other];
+  const room = { x: 20, y: 10, w: 2, h: 2, dir: 'up', to: 'r' }; // the way into a secret room and its big coin
+  const scenery = { x: 30, y: 10, w: 2, h: 2, dir: 'up' };
+  for (const p of [exit, room, scenery]) for (let y = 10; y < 12; y++) for (let x = p.x; x < p.x + 2; x++) LV.g[y][x] = 'P';
+  LV.pipes = [exit, room, scenery];
   LV.g[5][3] = 'B'; LV.g[5][4] = 'S'; LV.g[5][5] = 'F'; LV.g[5][6] = '='; LV.g[5][7] = 'S';
   LV.protect.add('7,5');
-  const cases = [[3, 5, true], [4, 5, true], [5, 5, false], [6, 5, false], [7, 5, false], [10, 10, false], [-1, 5, false]];
+  const cases = [[3, 5, true], [4, 5, true], [5, 5, false], [6, 5, false], [7, 5, false], [10, 10, false], [21, 11, false], [-1, 5, false]];
   for (const [x, y, smashed] of cases) assert.equal(megaSmash(x, y), smashed, `cell ${x},${y}`);
-  assert.equal(tile(10, 10), 'P');
-  assert.equal(megaSmash(21, 11), true);
-  assert.equal(other.broken, true);
-  for (let y = 10; y < 12; y++) for (let x = 20; x < 22; x++) assert.equal(tile(x, y), '.');
+  assert.equal(tile(10, 10) + tile(21, 11), 'PP');
+  assert.equal(room.broken, undefined);
+  assert.equal(megaSmash(31, 11), true);
+  assert.equal(scenery.broken, true);
+  for (let y = 10; y < 12; y++) for (let x = 30; x < 32; x++) assert.equal(tile(x, y), '.');
 });
 
 test('MEGA walking right smashes the bricks ahead; a second golden jar restarts the 12 s; MINI is spent', () => {

@@ -1,5 +1,5 @@
 // The MEGA form: growing into it and out of it, its timer and heavy steps, smashing tiles ahead of the
-// body and under a hard landing, whole pipes, and the stamp of a hard landing.
+// body and under a hard landing, whole scenery pipes, and the stamp of a hard landing.
 import { P, LV, ENTS, cam, game } from '../state.js';
 import { now, clamp, random } from '../core/util.js';
 import { MEGA_BREAK } from '../../levels/tiles.js';
@@ -47,14 +47,16 @@ function smashPipe(p) {
 }
 
 // Smashes cell (x, y) when the MEGA form may: false for cells outside the grid, codes it cannot smash,
-// protected cells and a room's exit pipe. A coin box pays its coin; any other item is lost.
+// protected cells and a pipe that leads somewhere (a room's exit, or the way into a secret room, whose big
+// coin would be out of reach until the level is played again). A coin box pays its coin; any other item is
+// lost.
 export function megaSmash(x, y, quiet = false) {
   if (x < 0 || y < 0 || x >= LV.w || y >= LV.h) return false;
   const c = tile(x, y), key = `${x},${y}`;
   if (!MEGA_BREAK.has(c) || (LV.protect && LV.protect.has(key))) return false;
   if (c === 'P') {
     const pipe = pipeAt(x, y);
-    if (pipe && pipe.exit) return false;
+    if (pipe && (pipe.exit || pipe.to)) return false;
     if (pipe) { smashPipe(pipe); return true; }
   }
   const item = LV.items && LV.items[key];
