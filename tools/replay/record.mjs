@@ -86,8 +86,7 @@ const status = (rp) => rp.page.evaluate(() => {
     });
   }
   // In a place: where the player stands there (a walker's metres and heading, or the pool yard's units).
-  const STATE = { classroom: 'classState', roof: 'roofState', pool: 'poolState', plane: 'cabinState' };
-  const mod = STATE[G.scene] && G.placeModule(G.scene), ps = mod && mod[STATE[G.scene]]();
+  const ps = G.placeState();
   if (ps) {
     const w = ps.walker, pl = ps.player, r2 = (v) => Math.round(v * 100) / 100;
     out.place = w ? { x: r2(w.x), z: r2(w.z), yaw: r2(w.yaw), auto: !!ps.auto, seated: !!ps.seated }
@@ -111,8 +110,7 @@ function condSource(cond) {
   return `(G) => { const { P, LV, game, ENTS } = G;
     const col = P ? (P.x + P.w / 2) / 16 : 0, row = P ? (P.y + P.h) / 16 : 0;
     const near = (kind, c) => ENTS.filter((e) => e.kind === kind).sort((a, b) => Math.abs(a.x / 16 - c) - Math.abs(b.x / 16 - c))[0] || null;
-    const fn = { classroom: 'classState', roof: 'roofState', pool: 'poolState', plane: 'cabinState' }[G.scene];
-    const mod = fn && G.placeModule(G.scene), ps = mod ? mod[fn]() : null, w = ps && ps.walker;
+    const ps = G.placeState(), w = ps && ps.walker;
     return (${cond}); }`;
 }
 

@@ -28,8 +28,7 @@ const POLICIES = {
   },
   walk: {
     look: () => {
-      const fn = { classroom: 'classState', roof: 'roofState', plane: 'cabinState' }[GH.scene];
-      const w = fn && GH.placeModule(GH.scene)[fn]().walker;
+      const ps = GH.placeState(), w = ps && ps.walker;
       return w ? { x: w.x, z: w.z, yaw: w.yaw } : null;
     },
     choose: (v, m) => {

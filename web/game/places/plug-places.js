@@ -1,7 +1,7 @@
 // Plugs the places' host into the skeleton: the host scenes, the controller-exit hint hidden by every
 // scene switch, the dance show's 3D layer, and the hand-over entry points and module loader on the debug
 // handle.
-import { SCENES } from '../state.js';
+import { SCENES, scene } from '../state.js';
 import { beforeSwitch } from '../core/scenes.js';
 import { GH } from '../core/debug.js';
 import { placeScenes } from './scenes.js';
@@ -11,6 +11,14 @@ import { FAILED_PLACES } from './failed.js';
 import { plugStageLayer } from './stage-layer.js';
 import { importer } from './load.js';
 import { PLACES, MODS } from './table.js';
+
+// The state record of the place whose host scene is current (null when none is open or loaded yet).
+const STATE_ENTRY = { roof: 'roofState', pool: 'poolState', classroom: 'classState', plane: 'cabinState' };
+function placeState() {
+  const name = Object.keys(PLACES).find((n) => PLACES[n].scene === scene);
+  const mod = name && MODS[PLACES[name].slot];
+  return mod && mod[STATE_ENTRY[name]] ? mod[STATE_ENTRY[name]]() || null : null;
+}
 
 export function plugPlaces() {
   Object.assign(SCENES, placeScenes());
@@ -24,6 +32,6 @@ export function plugPlaces() {
     enterPlane: host.enterPlane, leavePlane: () => host.closePlace('plane'),
     failedPlaces: () => [...FAILED_PLACES],
     importer, // the module loader: a replay's stepped clock waits for its loads
-    placeModule: (name) => (PLACES[name] ? MODS[PLACES[name].slot] : null), // once loaded
+    placeState, // the open place's live state record, for the replay tools
   });
 }
