@@ -30,7 +30,12 @@ async function takePage(size) {
   await p.close();
   return openReplayPage(session, size);
 }
-function givePage(p) {
+// A page back from a recording; one that crashed is closed and a fresh one takes its place.
+async function givePage(p) {
+  if (p.crashed) {
+    await p.close().catch(() => {});
+    p = await openReplayPage(session, p.size);
+  }
   const next = waiting.shift();
   if (next) next(p); else idle.push(p);
 }
@@ -60,7 +65,7 @@ describe('each recording reaches its goal', { concurrency: PAGES }, () => {
         assert.ok(state.lives >= 5, `${file}: no life is lost on the way`);
         assert.deepEqual(rp.errors, [], `${file}: the page logged no errors`);
       } finally {
-        givePage(rp);
+        await givePage(rp);
       }
     });
   }

@@ -37,15 +37,18 @@ export async function startSession() {
   return { browser, url: server.url, close: async () => { await browser.close(); await server.close(); } };
 }
 
-// A page on the stepped clock at window size [w, h], with its console errors collected in `errors`.
+// A page on the stepped clock at window size [w, h], with its console errors collected in `errors` (and
+// `crashed` set should its renderer die).
 export async function openReplayPage(session, [width, height] = DEFAULT_SIZE) {
   const context = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1 });
   await context.addInitScript(installReplayClock, 1);
   const page = await context.newPage();
   const errors = [];
+  const rp = { context, page, errors, size: [width, height], crashed: false, close: () => context.close() };
   page.on('console', (m) => { if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  return { context, page, errors, size: [width, height], close: () => context.close() };
+  page.on('crash', () => { rp.crashed = true; errors.push('the page crashed'); });
+  return rp;
 }
 
 // Loads the game afresh in the page (an empty save) and runs it until the title shows.

@@ -34,6 +34,8 @@ function anyButtonHeld() {
   return Object.values(held).some(Boolean);
 }
 
+// Starts the demo with `rec` (the first level's recording): the save and the coin memory put aside, writes
+// held, a Single Player run played from the recording. Returns whether it plays.
 export function startDemo(rec = DEMO_RECORDING) {
   demo.snap = { save: copy(save), coins: copy(COINSESS) };
   holdSaves(true);
