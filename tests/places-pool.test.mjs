@@ -1,7 +1,9 @@
 // The pool yard in the real page on a stepped clock, reached through the debug handle from the Florida
 // house: each way in draws its picture, real key presses move the player, the drone flight is skipped with
-// a jump, the big coin shows after its wait, is reached from the pool by the steps and pays once, and every
-// way out hands back to the street once, with the player beside the side gate.
+// a jump, the big coin shows after its wait, is reached from the pool by the steps and pays once, the
+// player stays in the picture at the yard's far end, where the screen points back to the way out, the
+// garden stays inside its picture in a wide window, and every way out hands back to the street once, with
+// the player beside the side gate.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadImage, createCanvas } from '@napi-rs/canvas';
@@ -26,6 +28,14 @@ async function enter(mode, pic) {
   await page.evaluate(async (v) => { window.poolModule = await import(new URL(`js/pool/pool.js?v=${v}`, document.baseURI).href); }, POOL_V);
   await settled(page, new Function(`const s = window.poolModule.poolState(); return !!s && !!s.pics.get('${pic}');`));
   await run(page, 700); // past the fade-in
+}
+
+// The pixels of the screen's top-left corner, above the deck, where the way-out cue points from.
+async function corner() {
+  const img = await loadImage(await page.screenshot({ clip: { x: 0, y: 120, width: 90, height: 70 } }));
+  const c = createCanvas(img.width, img.height), g = c.getContext('2d');
+  g.drawImage(img, 0, 0);
+  return g.getImageData(0, 0, img.width, img.height).data;
 }
 
 // Distinct colours in a grid over a screenshot of the window.
@@ -104,6 +114,8 @@ test('by drone: the flight is drawn and skipped with a jump, the yard walked, th
   await run(page, 300);
   assert.deepEqual(await pool((s) => [s.player.onGround, s.player.y, s.player.swimming]), [true, YARD.ground, false]);
   assert.deepEqual(await purse(page), wallet, 'out of reach from the deck');
+  assert.equal(await pool((s) => s.yard.showWayOut), false, 'no way-out cue yet');
+  const plain = await corner(), camX = await pool((s) => s.camX);
   for (let i = 0; i < 2; i++) {
     await page.keyboard.down('Space');
     await run(page, 400);
@@ -112,6 +124,21 @@ test('by drone: the flight is drawn and skipped with a jump, the yard walked, th
   }
   assert.deepEqual(await purse(page), { ...wallet, gelt: wallet.gelt + 5 });
   assert.equal(await pool((s) => s.yard.coin.got), true);
+  // on to the far end, where the camera stops: every picture of the player stays inside the view, and the
+  // screen's left edge points to the way out
+  await page.keyboard.down('ArrowRight');
+  await run(page, 1500);
+  await page.keyboard.up('ArrowRight');
+  const edge = await pool((s) => ['idle', 'run', 'jump'].map((k) => {
+    const img = s.pics.player(k);
+    return s.player.x - s.camX + (62 * img.naturalWidth) / img.naturalHeight / 2 - s.W;
+  }));
+  assert.ok(Math.max(...edge) <= 0, `the player's picture past the view's right edge by ${edge}`);
+  assert.equal(await pool((s) => s.camX), camX, 'the camera stands where it stood before the coin');
+  const cue = await corner();
+  let changed = 0;
+  for (let i = 0; i < cue.length; i += 4) if (Math.abs(cue[i] - plain[i]) + Math.abs(cue[i + 1] - plain[i + 1]) + Math.abs(cue[i + 2] - plain[i + 2]) > 40) changed++;
+  assert.ok(changed > 800, `the way-out cue is drawn at the left edge (${changed} pixels)`);
 
   await pool((s) => Object.assign(s.player, { x: 70 }));
   await page.keyboard.down('ArrowLeft');
@@ -149,4 +176,28 @@ test('by the gate: the garden walked, left at its start only after a moment; aga
   await page.keyboard.press('Escape');
   await assertBack(starts);
   assert.deepEqual(realErrors(errors), []);
+});
+
+test('in a window wider than the garden picture (32:9) nothing drifts over the bars either side of it', async () => {
+  const starts = await page.evaluate(() => window.starts);
+  await page.setViewportSize({ width: 1280, height: 360 });
+  try {
+    await enter('gate', 'garden');
+    await run(page, 8000); // the petals fall from the top well into the picture
+    const bar = await pool((s) => Math.floor(-s.camX) - 2);
+    assert.ok(bar > 40, `pillarboxed: bars ${bar} wide`);
+    const img = await loadImage(await page.screenshot());
+    const c = createCanvas(img.width, img.height), g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const lit = [];
+    for (const x0 of [0, img.width - bar]) {
+      const { data } = g.getImageData(x0, 60, bar, img.height - 60); // below the way-out button
+      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 30) { lit.push(x0 + ((i / 4) % bar)); break; }
+    }
+    assert.deepEqual(lit, [], 'the bars stay dark');
+    await page.keyboard.press('Escape');
+    await assertBack(starts);
+  } finally {
+    await page.setViewportSize({ width: 640, height: 360 });
+  }
 });

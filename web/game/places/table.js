@@ -3,7 +3,7 @@
 // successful load and reused for every later visit in this page.
 
 export const SUKKA_V = 58;
-export const POOL_V = 24;
+export const POOL_V = 25;
 export const YESHIVA_V = 23;
 export const PLANE_V = 61;
 export const FINALE_V = 45;

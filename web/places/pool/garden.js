@@ -48,14 +48,19 @@ function life(s, dt, size, W) {
   s.petalAt -= dt;
   if (GARDEN.petals && s.petalAt <= 0) {
     s.petalAt = 0.33 * (0.5 + Math.random());
-    addPart(s.fx, 'petal', s.camX + Math.random() * W, -10, 0, 18, { colour: PINKS[Math.floor(Math.random() * 4)], size: 2.2, life: 14 });
+    const x0 = Math.max(0, s.camX), x1 = Math.min(size.w, s.camX + W);
+    addPart(s.fx, 'petal', x0 + Math.random() * (x1 - x0), -10, 0, 18, { colour: PINKS[Math.floor(Math.random() * 4)], size: 2.2, life: 14 });
   }
   stepFx(s.fx, dt, (p) => (p.kind === 'drop' ? fy + 34 : Infinity));
   for (const b of s.flies) { b.x += 22 * Math.sin(0.6 * s.t + b.ph) * dt + 8 * dt; b.y += 16 * Math.cos(1.1 * s.t + b.ph) * dt; }
 }
 
+// Everything is drawn inside the picture: in a window wider than the picture (pillarboxed), nothing drifts
+// over the bars either side.
 export function drawGarden(g, s, W) {
   const size = gardenSize(s), img = s.pics.get('garden'), cx = s.camX, t = s.t;
+  g.save();
+  g.beginPath(); g.rect(Math.max(0, -cx), 0, Math.min(W, size.w - cx) - Math.max(0, -cx), H); g.clip();
   if (img) g.drawImage(img, -cx, size.top, size.w, size.h);
   else { g.fillStyle = '#4f8a45'; g.fillRect(0, 0, W, H); }
   for (const [lx, ly] of GARDEN.lanterns) {
@@ -74,6 +79,7 @@ export function drawGarden(g, s, W) {
   const kind = !p.onGround ? 'jump' : Math.abs(p.vx) > 10 && Math.floor(p.dist / 16) % 2 ? 'run' : 'idle';
   sprite(g, s.pics.player(kind), x, ground + p.y, PLAYER_H.garden, p.face);
   drawParts(g, s.fx, ['petal'], cx);
+  g.restore();
 }
 
 function drawButterfly(g, x, y, t) {
@@ -83,9 +89,10 @@ function drawButterfly(g, x, y, t) {
   g.fillStyle = '#3a2412'; g.fillRect(x - 0.6, y - 4, 1.2, 8);
 }
 
-// A bobbing wooden sign with an arrow pointing `dir` (1 right, −1 left), its foot at (x, y + 40).
-export function drawSign(g, x, y, dir) {
-  g.fillStyle = '#7a4e2e'; g.fillRect(x - 2, y + 8, 4, 32);
+// A bobbing wooden sign with an arrow pointing `dir` (1 right, −1 left), its foot at (x, y + 40); without
+// `post`, only its board.
+export function drawSign(g, x, y, dir, post = true) {
+  if (post) { g.fillStyle = '#7a4e2e'; g.fillRect(x - 2, y + 8, 4, 32); }
   g.fillStyle = '#c48a56'; g.strokeStyle = '#3a2412'; g.lineWidth = 1.4;
   g.beginPath(); g.roundRect(x - 20, y - 10, 40, 20, 4); g.fill(); g.stroke();
   g.fillStyle = '#fff4d6';

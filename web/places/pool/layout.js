@@ -39,6 +39,9 @@ export const YARD = {
   steps: [{ x0: 1566, x1: 1584, top: 264 }, { x0: 1584, x1: 1600, top: 238 }],
   big: { x: 2050, y: 178, after: 8 },
   exitX: 24,
+  // The nearest the player's centre comes to the yard's right end, where the camera stops: half the widest
+  // player picture at the yard's height (a running figure, about 23 units) with room to spare.
+  edge: 28,
   droneLand: 420,
   gateStart: 40,
 };

@@ -24,10 +24,38 @@ export function drawYard(g, s, W) {
   else drawPlayer(g, s);
   frontWater(g, s, W);
   waterfall(g, s);
-  drawSign(g, 30 - cx, ground - 44 + 3 * Math.sin(3 * t), -1);
+  drawSign(g, WAY_OUT_X - cx, ground - 44 + 3 * Math.sin(3 * t), -1);
   coin(g, s);
   drawParts(g, s.fx, ['mist', 'drop', 'spark'], cx);
   if (d && d.dropped && !d.gone) drawDrone(g, s, d.x - cx, d.y, 1);
+  wayOutCue(g, s);
+}
+
+// Where the way-out sign stands on the deck, by the yard's left end.
+const WAY_OUT_X = 30;
+
+// Whether the way-out cue shows: the player has looked for a way out (pushed against the far end or taken
+// the coin) and the sign by the way out is not in the picture.
+export const wayOutCueShown = (s) => s.yard.showWayOut && WAY_OUT_X - s.camX < -24;
+
+// The sign's board, half as big again, at the screen's left edge, nudging toward the way out behind two
+// arrowheads, on a soft light so it shows against the garden.
+function wayOutCue(g, s) {
+  if (!wayOutCueShown(s)) return;
+  const nudge = Math.abs(Math.sin(3.2 * s.t)), y = ground - 124;
+  g.save();
+  const glow = g.createRadialGradient(50, y, 4, 50, y, 60);
+  glow.addColorStop(0, 'rgba(255,246,220,.55)'); glow.addColorStop(1, 'rgba(255,246,220,0)');
+  g.fillStyle = glow; g.fillRect(0, y - 60, 120, 120);
+  g.globalAlpha = 0.8 + 0.2 * nudge;
+  g.translate(8 - 8 * nudge, y);
+  g.scale(1.5, 1.5);
+  drawSign(g, 44, 0, -1, false);
+  g.fillStyle = '#fff4d6'; g.strokeStyle = '#3a2412'; g.lineWidth = 1.2;
+  for (const x of [16, 7]) {
+    g.beginPath(); g.moveTo(x, 0); g.lineTo(x + 7, -8); g.lineTo(x + 7, 8); g.closePath(); g.fill(); g.stroke();
+  }
+  g.restore();
 }
 
 function backdrop(g, s, W) {

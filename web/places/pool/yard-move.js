@@ -76,7 +76,7 @@ export function moveStep(p, inp, dt, on = {}) {
     p.swimming = false;
   }
   ny = Math.min(ny, pool.floor);
-  nx = Math.max(10, Math.min(YARD.w - 10, nx));
+  nx = Math.max(10, Math.min(YARD.w - YARD.edge, nx));
   p.dist += Math.abs(nx - p.x);
   p.x = nx;
   p.y = ny;

@@ -1,6 +1,7 @@
 // The pool yard's play: the arrival (carried down by the drone, or in from the garden gate), the player's
 // moves, the swimming children, the water's ripples, bubbles and mist, the big coin that shows after a
-// while and pays once through the host, and the way out at the left end of the deck.
+// while and pays once through the host, and the way out at the left end of the deck (pointed to from the
+// screen's left edge once the player has pushed against the far end or taken the coin).
 import { YARD, POOL_END } from './layout.js';
 import { addPart, addRipple, splashDrops, sparks, stepFx, smoothstep } from './fx.js';
 import { newPlayer, moveStep, touchesCoin } from './yard-move.js';
@@ -23,6 +24,7 @@ export function startYard(s, how) {
     rippleIn: 0,
     bubbleIn: 0,
     mistIn: 0,
+    showWayOut: false,
   };
   s.swimmers = makeSwimmers(s.opts.char);
   s.sound.water();
@@ -57,6 +59,7 @@ export function yardStep(s, inp, dt, W) {
   stepSwimmers(s.swimmers, s.fx, dt, t);
   stepFx(s.fx, dt, (d) => (d.x > YARD.pool.x0 && d.x < POOL_END ? YARD.pool.surf : YARD.ground));
   coinStep(s, dt);
+  if ((inp.right && p.x >= YARD.w - YARD.edge - 1) || y.coin.got) y.showWayOut = true;
   s.camX = Math.max(0, Math.min(YARD.w - W, p.x - 0.45 * W));
   if (y.arrivedAt !== null && y.t - y.arrivedAt > 1 && p.x <= YARD.exitX + 2 && inp.left) return 'out';
   return null;
