@@ -1,7 +1,8 @@
 // The title's demo in the real page on the stepped clock: a title left alone for 30 s plays the first
 // level by itself under its banner and comes back to the title when the recording has run out; a key or
-// a tap during the demo brings the title back at once; a press on the title starts the wait over. A demo
-// stores nothing: the stored save, the live save record and the coin memory are as they were before.
+// a tap during the demo brings the title back at once; a press on the title starts the wait over; in a
+// window of another shape the demo plays framed in the recording's shape and still reaches the flag. A
+// demo stores nothing: the stored save, the live save record and the coin memory are as they were before.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startSession, openReplayPage, runFrames } from '../tools/replay/driver.mjs';
@@ -63,4 +64,24 @@ test('a key or a tap during the demo brings the title back at once; a press on t
   assert.equal((await where()).scene, 'title', 'the wait started over at the press');
   await runFrames(rp, 11 * S);
   assert.ok((await where()).demo);
+});
+
+test('in a 4:3 window the demo plays in a frame of its recording’s shape, reaches the flag, and gives the window back', async () => {
+  const wide = rp;
+  rp = await openReplayPage(session, [800, 600]);
+  try {
+    await atTitle();
+    const canvas = () => rp.page.evaluate(() => { const c = document.getElementById('cv'); return [c.style.width, c.style.height, c.style.top].map(parseFloat); });
+    await runFrames(rp, 31 * S);
+    assert.ok((await where()).demo);
+    const [w, h, top] = await canvas();
+    assert.ok(w * 9 === h * 16 && w <= 800 && w > 700 && top === (600 - h) / 2, `a centred 16:9 frame: ${w} x ${h} at ${top}`);
+    await runFrames(rp, 60 * S, (G) => !G.replay.demo() || (G.P && G.P.flag > 0));
+    assert.ok(await rp.page.evaluate(() => GH.P.flag > 0), 'the run matches the recording');
+    await runFrames(rp, 20 * S, (G) => G.scene === 'title');
+    assert.deepEqual(await canvas(), [800, 600, 0]);
+  } finally {
+    await rp.close();
+    rp = wide;
+  }
 });

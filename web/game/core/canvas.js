@@ -27,10 +27,12 @@ export function onResize(fn) {
   resizeHooks.push(fn);
 }
 
-// Sizes the canvas to the window and recomputes the canvas state; run at boot and on every resize.
-export function resize() {
+// Sizes the canvas to the window (or to `box`, { w, h } CSS pixels centred in it: the title demo's frame)
+// and recomputes the canvas state; run at boot and on every resize.
+export function resize(box = null) {
   DPR = Math.min(3, globalThis.devicePixelRatio || 1);
-  const cssW = globalThis.innerWidth, cssH = globalThis.innerHeight;
+  const winW = globalThis.innerWidth, winH = globalThis.innerHeight;
+  const cssW = box ? box.w : winW, cssH = box ? box.h : winH;
   W = Math.round(cssW * DPR);
   H = Math.round(cssH * DPR);
   if (cv) {
@@ -38,6 +40,8 @@ export function resize() {
     cv.height = H;
     cv.style.width = `${cssW}px`;
     cv.style.height = `${cssH}px`;
+    cv.style.left = box ? `${Math.round((winW - cssW) / 2)}px` : '0px';
+    cv.style.top = box ? `${Math.round((winH - cssH) / 2)}px` : '0px';
   }
   SC = scaleFor(H);
   VH = H / SC;

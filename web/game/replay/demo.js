@@ -1,10 +1,11 @@
 // The title's demo: when the title has been left alone for DEMO_IDLE seconds, the first level plays by
-// itself from its recording under a banner in both languages; any key, button or tap (or the recording's
-// end, the demo's player losing the level, or no headway for a while, as when a window of another shape
-// than the recording's wakes the level differently) brings the title back. A demo stores nothing: the save
-// record and the coin memory are put back as they were, and no write reaches storage meanwhile.
+// itself from its recording under a banner in both languages, framed in the recording's own shape (what
+// wakes and where the camera looks follow the screen's shape, so the run matches the recording in any
+// window); any key, button or tap, a resized window, the recording's end, the demo's player losing the
+// level, or no headway for a while brings the title back. A demo stores nothing: the save record and the
+// coin memory are put back as they were, and no write reaches storage meanwhile.
 import { SCENES, COINSESS, P, scene, game, setGame, newGame } from '../state.js';
-import { VW, VH } from '../core/canvas.js';
+import { VW, VH, resize } from '../core/canvas.js';
 import { go, beforeSwitch } from '../core/scenes.js';
 import { now } from '../core/util.js';
 import { save, holdSaves, linkFamOnce } from '../flow/save.js';
@@ -34,11 +35,20 @@ function anyButtonHeld() {
   return Object.values(held).some(Boolean);
 }
 
+// The largest frame of the recording's shape that fits the window, its size a tenth-step multiple of the
+// recording's, so that (at a whole-number pixel ratio) the screen is as many units wide and high as there.
+function demoFrame([rw, rh], winW, winH) {
+  const f = Math.max(0.1, Math.floor(Math.min(winW / rw, winH / rh) * 10) / 10);
+  return { w: Math.round(rw * f), h: Math.round(rh * f) };
+}
+
 // Starts the demo with `rec` (the first level's recording): the save and the coin memory put aside, writes
-// held, a Single Player run played from the recording. Returns whether it plays.
+// held, the screen framed in the recording's shape, a Single Player run played from the recording. Returns
+// whether it plays.
 export function startDemo(rec = DEMO_RECORDING) {
   demo.snap = { save: copy(save), coins: copy(COINSESS) };
   holdSaves(true);
+  if (rec.size) resize(demoFrame(rec.size, innerWidth, innerHeight));
   if (save.fam) save.fam.on = false; // the demo plays a Single Player run
   demo.endAt = 0;
   try {
@@ -67,6 +77,7 @@ function restore() {
   linkFamOnce();
   holdSaves(false);
   setGame(newGame());
+  resize();
   demo.snap = null;
 }
 
@@ -110,6 +121,7 @@ export function plugDemo() {
   // A demo that leaves its level (the player lost it, the level was finished) ends on the title instead.
   beforeSwitch.push((name) => { if (demo.on && name !== 'level') queueMicrotask(backToTitle); });
   for (const type of ['keydown', 'pointerdown']) addEventListener(type, pressed, true);
+  addEventListener('resize', () => { if (demo.on) backToTitle(); });
   const input = globalThis.GHInput;
   if (input && input.on) input.on('any', (src) => { if (src === 'pad') pressed({ isTrusted: true }); });
 }
