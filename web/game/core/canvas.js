@@ -27,12 +27,20 @@ export function onResize(fn) {
   resizeHooks.push(fn);
 }
 
-// Sizes the canvas to the window (or to `box`, { w, h } CSS pixels centred in it: the title demo's frame)
-// and recomputes the canvas state; run at boot and on every resize.
-export function resize(box = null) {
+let frame = null; // { w, h }: CSS pixels centred in the window that the screen keeps to (the title demo)
+
+// Keeps the screen to a frame of w × h CSS pixels centred in the window, or (null) to the whole window.
+export function setFrame(box) {
+  frame = box ? { w: box.w, h: box.h } : null;
+  resize();
+}
+
+// Sizes the canvas to the window (or its frame) and recomputes the canvas state; run at boot and on every
+// resize.
+export function resize() {
   DPR = Math.min(3, globalThis.devicePixelRatio || 1);
   const winW = globalThis.innerWidth, winH = globalThis.innerHeight;
-  const cssW = box ? box.w : winW, cssH = box ? box.h : winH;
+  const box = frame, cssW = box ? box.w : winW, cssH = box ? box.h : winH;
   W = Math.round(cssW * DPR);
   H = Math.round(cssH * DPR);
   if (cv) {

@@ -5,7 +5,7 @@
 // level, or no headway for a while brings the title back. A demo stores nothing: the save record and the
 // coin memory are put back as they were, and no write reaches storage meanwhile.
 import { SCENES, COINSESS, P, scene, game, setGame, newGame } from '../state.js';
-import { VW, VH, resize } from '../core/canvas.js';
+import { VW, VH, setFrame } from '../core/canvas.js';
 import { go, beforeSwitch } from '../core/scenes.js';
 import { now } from '../core/util.js';
 import { save, holdSaves, linkFamOnce } from '../flow/save.js';
@@ -48,7 +48,7 @@ function demoFrame([rw, rh], winW, winH) {
 export function startDemo(rec = DEMO_RECORDING) {
   demo.snap = { save: copy(save), coins: copy(COINSESS) };
   holdSaves(true);
-  if (rec.size) resize(demoFrame(rec.size, innerWidth, innerHeight));
+  if (rec.size) setFrame(demoFrame(rec.size, innerWidth, innerHeight));
   if (save.fam) save.fam.on = false; // the demo plays a Single Player run
   demo.endAt = 0;
   try {
@@ -77,7 +77,7 @@ function restore() {
   linkFamOnce();
   holdSaves(false);
   setGame(newGame());
-  resize();
+  setFrame(null);
   demo.snap = null;
 }
 
