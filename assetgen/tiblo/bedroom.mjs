@@ -1,7 +1,8 @@
 // The late riser's bedroom in one fixed 3:2 framing: a tall window at the left, plain wall where the game
 // hangs its calendar and clock, the bed with its pillow where the Z's rise, a door at the right. Four
 // moments of one Friday: asleep at dawn, sitting up and stretching at midday, on the bed's edge, the bed
-// empty. And her walking cut-out. She is drawn from the one people table like everywhere else.
+// empty. And her walking cut-out. She is drawn from the one people table like everywhere else; where her
+// head is in each photograph goes into the points manifest, for the speech bubble.
 import * as kit from '../kit/index.mjs';
 import { PEOPLE } from '../chars/people.mjs';
 import { drawPersonSide, drawPersonFront } from '../chars/render.mjs';
@@ -116,13 +117,14 @@ export const SHUFFLE = { lean: 8, head: 6, near: { thigh: 14, knee: 18, arm: -8,
 
 function sittingUp(ctx) {
   // sitting against the headboard, stretching both arms up, legs under the quilt
-  drawPersonSide(ctx, tiblo, SIT_UP, { x: 600, feetY: 760, height: FIGURE_H });
+  const { head } = drawPersonSide(ctx, tiblo, SIT_UP, { x: 600, feetY: 760, height: FIGURE_H });
   blanket(ctx, { from: 660 });
+  return head;
 }
 
 function onTheEdge(ctx) {
   blanket(ctx, { thrown: true });
-  drawPersonSide(ctx, tiblo, ON_EDGE, { x: 1060, feetY: FLOOR + 10, height: FIGURE_H });
+  return drawPersonSide(ctx, tiblo, ON_EDGE, { x: 1060, feetY: FLOOR + 10, height: FIGURE_H }).head;
 }
 
 const MOMENTS = {
@@ -132,6 +134,8 @@ const MOMENTS = {
   noon: { midday: true, draw: (ctx) => blanket(ctx, { thrown: true }) },
 };
 
+// One moment's photograph, and the centre of her head in it as fractions of the picture (null when she
+// is not in it or faces away).
 export function bedroom(moment) {
   const { midday, draw } = MOMENTS[moment];
   const { canvas, ctx } = kit.makeCanvas(W, H);
@@ -140,7 +144,7 @@ export function bedroom(moment) {
   furniture(ctx);
   bed(ctx);
   pillow(ctx);
-  draw(ctx);
+  const head = draw(ctx);
   if (midday) {
     // the noon sun through the window: a warm patch on the floor and a soft light across the room
     ctx.save();
@@ -153,7 +157,7 @@ export function bedroom(moment) {
     ctx.fillStyle = 'rgba(40,50,110,0.28)';
     ctx.fillRect(0, 0, W, H);
   }
-  return canvas;
+  return { canvas, head: head ? [head[0] / W, head[1] / H] : null };
 }
 
 // Her walking cut-out, facing right toward the door.

@@ -1,7 +1,8 @@
 // The late riser (room key `tiblo`): in her bedroom the clock races from six in the morning to one in the
 // afternoon of a Friday while she snores; at one it strikes, she sits up, yawns "good morning", sits on the
 // bed's edge and shuffles out of the door. Drawn over the whole screen from her four photographs, with the
-// sun, the calendar, the clock, the Z's and her speech bubble painted on them. The room's coin comes at the end.
+// sun, the calendar, the clock, the Z's and her speech bubble painted on them, framed so the clock and her
+// head stay in the picture at every window shape. The room's coin comes at the end.
 import { P } from '../state.js';
 import { SC, VW, VH } from '../core/canvas.js';
 import { ready, clamp, random } from '../core/util.js';
@@ -10,6 +11,7 @@ import { txt } from '../render/drawers.js';
 import { bigShow } from '../pickups/big.js';
 import { fightLoad, fightReady, fightSound } from '../actors/fight-sounds.js';
 import { roomPiece } from './registry.js';
+import { TIBLO_POINTS } from './walkup-points.js';
 
 export const TIBLO_T = { stop: 5.6, sit: 6.7, say: 7.4, edge: 9.0, walk: 10.0, door: 12.1, out: 12.4 };
 const DIR = 'assets/real/rooms/tiblo/';
@@ -44,12 +46,27 @@ function tibloLeave(s) {
   s.src = null;
 }
 
-// The photographs' rectangle: covering the screen, centred (1536 × 1024 until one has loaded).
-function photoRect() {
+// The band of the photographs that always shows, as fractions of their height: from over the clock and her
+// raised hands down to the floor under her feet; and the top rows the counters and the room's name cover.
+const BAND = [0.17, 0.83];
+const HUD_CLEAR = 26;
+// Her head in the sitting-up photograph until the manifest has come.
+const SIT_HEAD = [0.39, 0.35];
+
+// The photographs' rectangle (1536 × 1024 until one has loaded) in a view vw × vh: covering the view where
+// that keeps the band between the counters and the bottom; in a window too wide for that (32:9), as big as
+// the band allows, centred, the room carried on to the sides by the photograph's edge columns. The band
+// is placed as near the middle as it can be, clear of the counters.
+export function photoRect(vw = VW, vh = VH, pw = 1536, ph = 1024) {
+  const k = Math.min(Math.max(vw / pw, vh / ph), (vh - HUD_CLEAR) / ((BAND[1] - BAND[0]) * ph));
+  const h = ph * k;
+  const y = clamp((vh - h) / 2, HUD_CLEAR - BAND[0] * h, vh - BAND[1] * h);
+  return { x: (vw - pw * k) / 2, y, w: pw * k, h };
+}
+
+function framing() {
   const img = realLayer(PHOTOS.sleep);
-  const pw = ready(img) ? img.width : 1536, ph = ready(img) ? img.height : 1024;
-  const k = Math.max(VW / pw, VH / ph);
-  return { x: (VW - pw * k) / 2, y: (VH - ph * k) / 2, w: pw * k, h: ph * k };
+  return ready(img) ? photoRect(VW, VH, img.width, img.height) : photoRect();
 }
 
 function photo(c, path, r, alpha) {
@@ -57,6 +74,11 @@ function photo(c, path, r, alpha) {
   if (alpha <= 0 || !ready(img)) return;
   c.globalAlpha = alpha;
   c.drawImage(img, r.x, r.y, r.w, r.h);
+  if (r.x > 0) {
+    // the wall and floor carried on to both sides from the photograph's outer columns
+    c.drawImage(img, 0, 0, 1, img.height, 0, r.y, r.x + 1, r.h);
+    c.drawImage(img, img.width - 1, 0, 1, img.height, r.x + r.w - 1, r.y, VW - r.x - r.w + 1, r.h);
+  }
   c.globalAlpha = 1;
 }
 
@@ -138,14 +160,27 @@ function zees(c, r, s) {
   c.globalAlpha = 1;
 }
 
+// Her mouth and the "good morning" bubble as she sits up, in the photographs' rectangle r in a view vw
+// wide: the bubble up and to the right of her head, between her raised hands and the clock, below the
+// counters; its tail from the bubble's lower left down to just before her mouth.
+export function bubbleAt(r, vw = VW, head = SIT_HEAD) {
+  const mouth = [r.x + (head[0] + 0.02) * r.w, r.y + (head[1] + 0.02) * r.h];
+  const w = Math.min(0.2 * r.w, 0.4 * vw), h = 0.1 * r.h;
+  const x = Math.min(mouth[0] + 0.03 * r.w + w / 2, vw - w / 2 - 4), y = Math.max(mouth[1] - 0.16 * r.h, HUD_CLEAR + h / 2);
+  return { x, y, w, h, root: [x - w * 0.3, y + h / 2 - 1], tip: [mouth[0] + 0.012 * r.w, mouth[1] - 0.01 * r.h] };
+}
+
 function bubble(c, r, t) {
   const a = Math.min(smooth(t, TIBLO_T.say, TIBLO_T.say + 0.33), 1 - smooth(t, TIBLO_T.edge + 0.27, TIBLO_T.edge + 0.6));
   if (a <= 0) return;
-  const x = r.x + 0.25 * r.w, y = r.y + 0.62 * r.h, w = 0.22 * r.w, h = 0.1 * r.h;
+  const sit = TIBLO_POINTS.get('sit');
+  const { x, y, w, h, root: [bx, by], tip } = bubbleAt(r, VW, (sit && sit.head) || SIT_HEAD);
   c.globalAlpha = a;
   c.fillStyle = '#fff'; c.strokeStyle = '#2b1d2e'; c.lineWidth = 1.5;
   c.beginPath(); c.roundRect(x - w / 2, y - h / 2, w, h, h * 0.3); c.fill(); c.stroke();
-  c.beginPath(); c.moveTo(x + w * 0.25, y + h / 2 - 1); c.lineTo(x + w * 0.38, y + h * 0.95); c.lineTo(x + w * 0.33, y + h / 2 - 1); c.fill();
+  c.beginPath(); c.moveTo(bx - w * 0.06, by); c.lineTo(tip[0], tip[1]); c.lineTo(bx + w * 0.06, by); c.closePath();
+  c.fill(); c.stroke();
+  c.fillRect(bx - w * 0.06 + 1, by - 2, w * 0.12 - 2, 3); // the tail's root open into the bubble
   txt('אַאַאַ... גוט מארגן', x, y - h * 0.18, h * 0.3, '#2b1d2e', 'center', { outline: false });
   txt('Yaaawn... good morning', x, y + h * 0.2, h * 0.24, '#444', 'center', { outline: false });
   c.globalAlpha = 1;
@@ -164,7 +199,7 @@ function walker(c, r, t) {
 }
 
 export function drawTiblo(c, s) {
-  const t = s.t, r = photoRect();
+  const t = s.t, r = framing();
   c.save();
   c.setTransform(SC, 0, 0, SC, 0, 0);
   c.fillStyle = '#1a1620'; c.fillRect(0, 0, VW, VH);

@@ -1,5 +1,6 @@
 // The measured points of the rooms' cut-outs (the walk-up rooms' hands, seat line, glass line, start
-// button, tray and microphone; the dip factory's rims, nozzle, press and cargo floor; the lakeside learner's chair leg and hand), each manifest read
+// button, tray and microphone; the dip factory's rims, nozzle, press and cargo floor; the lakeside learner's chair leg and hand;
+// the late riser's head in her photographs), each manifest read
 // once from beside the pictures. Null until it has loaded or when it cannot be read; the rooms then use
 // their own numbers.
 import { versioned } from '../core/pictures.js';
@@ -26,5 +27,6 @@ function manifest(path) {
 export const WALKUP = manifest('assets/real/rooms/walkup.json');
 export const DIPS_POINTS = manifest('assets/real/rooms/dips.json');
 export const SEDRA_POINTS = manifest('assets/real/rooms/sedra/points.json');
+export const TIBLO_POINTS = manifest('assets/real/rooms/tiblo/points.json');
 export const walkupPoints = WALKUP.get;
 export const setWalkupPoints = WALKUP.set;
