@@ -39,6 +39,13 @@ test('the cabin: boarded from the cloud, walked to 1A with real keys, the flight
   }, PLANE_V);
   const start = await cabin(page, (s) => ({ x: s.walker.x, z: s.walker.z, seated: s.seated, phase: s.flight.phase }));
   assert.deepEqual(start, { x: -1.32, z: 2.4, seated: false, phase: 'gate' });
+  // the caption and the keys line read in both languages, the Yiddish first
+  const pairs = await page.evaluate(() => [...document.querySelectorAll('#pcabin div[dir=rtl] + div')]
+    .map((en) => [en.previousElementSibling.textContent, en.textContent]));
+  for (const english of [/^Business class/, /^W A S D/]) {
+    const pair = pairs.find(([, en]) => english.test(en));
+    assert.ok(pair && /[\u05d0-\u05ea]/.test(pair[0]), JSON.stringify(pairs));
+  }
 
   // down the aisle with the arrow key until the seat is near, then Space sits down
   await page.keyboard.down('ArrowUp');

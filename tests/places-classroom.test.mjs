@@ -69,6 +69,8 @@ test('the classroom: drawn, walked with real keys, its coin paid once, and left 
   await room((s) => { s.walker.x = -1.0; s.walker.z = -3.6; });
   await run(page, 300);
   assert.deepEqual(await purse(page), { ...wallet, gelt: wallet.gelt + 5 });
+  assert.deepEqual(await room((s) => [...s.hint.el.children].map((d) => d.textContent)),
+    ['א גרויסע גאלד־מטבע! +5 געלט', 'A big gold coin! +5 gelt']);
 
   // Esc far from the door: dip to black, walk out, back on the street once
   await page.keyboard.press('Escape');

@@ -45,6 +45,9 @@ test('the roof: drawn, walked with real keys, the song from the first step insid
   await roofReady(page, (s) => !!s.people && s.frames > 3);
   const start = await roof(page, (s) => ({ x: s.walker.x, z: s.walker.z, song: s.song.started }));
   assert.deepEqual(start, { x: 3.4, z: 9.75, song: false });
+  // the card on arrival says where the family is and the roof's keys, in Yiddish and in English
+  const card = await roof(page, (s) => [...s.hint.el.children].map((d) => d.textContent));
+  assert.ok(/[\u05d0-\u05ea]/.test(card[2]) && /Esc/.test(card[2]) && /^arrows .* Esc: down$/.test(card[3]), card.join(' | '));
   const spread = await pictureSpread(page);
   assert.ok(spread.colours > 25 && spread.darkShare < 0.5, JSON.stringify(spread));
 

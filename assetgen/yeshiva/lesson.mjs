@@ -1,8 +1,8 @@
 // The teacher's lesson: nine lines of a Talmud passage on interest explained in Yiddish, each with the
-// spelling a German voice of espeak-ng reads as Yiddish. Every sentence is spoken on its own, shaped as a
-// teacher says it (a question rises and is followed by a longer pause, a line starts higher and settles,
-// a short sentence is said more slowly), each line starts with a breath, and the whole is set in a small
-// room with sox. The line timings are measured from the speech itself, so the subtitles say exactly what is
+// spelling a German voice of espeak-ng reads as Yiddish and the English the subtitles show under it. Every
+// sentence is spoken on its own, shaped as a teacher says it (a question rises and is followed by a longer
+// pause, a line starts higher and settles, a short sentence is said more slowly), each line starts with a
+// breath, and the whole is set in a small room with sox. The line timings are measured from the speech itself, so the subtitles say exactly what is
 // heard when; the mouth's opening is measured from it too, frame by frame, for the teacher's picture.
 import { RATE, encodeMp3 } from '../kit/music.mjs';
 import { speak as say, soxShape, breathIn } from '../kit/speech.mjs';
@@ -10,23 +10,32 @@ import { seeded } from '../kit/random.mjs';
 
 export const LINES = [
   ['מיר לערנען היינט די משנה אין בבא מציעא: איזהו נשך ואיזהו תרבית. וואס הייסט נשך, און וואס הייסט תרבית?',
-    'Mir lernen hajnt di Mischne in Bawe Mezie: Ejsehu neschech, we-ejsehu tarbis. Wos hejst neschech, un wos hejst tarbis?'],
+    'Mir lernen hajnt di Mischne in Bawe Mezie: Ejsehu neschech, we-ejsehu tarbis. Wos hejst neschech, un wos hejst tarbis?',
+    'Today we learn the Mishnah in Bava Metzia: what is neshech and what is tarbit? What is called neshech, and what is called tarbit?'],
   ['נשך איז פון לשון נשיכה, ווי א שלאנג וואס ביסט: פון אנהייב שפירט מען גארנישט, און נאכדעם שוועלט עס אויף.',
-    'Neschech is fun Loschn Neschike, wi a Schlang wos bajst: fun Onhejb schpirt men gornischt, un nochdem schwelt es euf.'],
+    'Neschech is fun Loschn Neschike, wi a Schlang wos bajst: fun Onhejb schpirt men gornischt, un nochdem schwelt es euf.',
+    'Neshech comes from the word for a bite, like a snake that bites: at first one feels nothing, and afterwards it swells up.'],
   ['די תורה זאגט: את כספך לא תתן לו בנשך. א איד טאר נישט לייען געלט צו א צווייטן אידן אויף פראצענט.',
-    'Di Tojre sogt: es kaspecho lo sitejn lo be-neschech. A Jid tor nischt lajen Gelt zu a zwejtn Idn euf Prozent.'],
+    'Di Tojre sogt: es kaspecho lo sitejn lo be-neschech. A Jid tor nischt lajen Gelt zu a zwejtn Idn euf Prozent.',
+    'The Torah says: do not give him your money for neshech. A Jew may not lend money to another Jew for interest.'],
   ['אפילו א קליינע טובה, א גוט ווארט, א גרוס וואס ער וואלט נישט געגעבן, דאס הייסט אויך רבית, זאגן חז״ל.',
-    'Afile a klejne Tojwe, a gut Wort, a Gruss wos er wolt nischt gegebn, dos hejst euch Ribis, sogn Chasal.'],
+    'Afile a klejne Tojwe, a gut Wort, a Gruss wos er wolt nischt gegebn, dos hejst euch Ribis, sogn Chasal.',
+    'Even a small favour, a kind word, a greeting he would not have given otherwise: that too is called interest, say our Sages.'],
   ['פרעגט די גמרא: פארוואס שטייט עס צוויי מאל, סיי ביי דעם לייער און סיי ביי דעם בארגער? ווייל ביידע עוברן אויף דעם לאו.',
-    'Fregt di Gemore: farwos schtejt es zwej Mol, saj baj dem Lajer un saj baj dem Borger? Wajl bejde ojwern euf dem Law.'],
+    'Fregt di Gemore: farwos schtejt es zwej Mol, saj baj dem Lajer un saj baj dem Borger? Wajl bejde ojwern euf dem Law.',
+    'The Gemara asks: why is it written twice, for the lender and for the borrower? Because both transgress the prohibition.'],
   ['דער לייער, דער בארגער, דער ערב, און אפילו דער סופר וואס שרייבט דעם שטר, אלע זענען זיי עובר.',
-    'Der Lajer, der Borger, der Orew, un afile der Sojfer wos schrajbt dem Schtar, ale senen sej ojwer.'],
+    'Der Lajer, der Borger, der Orew, un afile der Sojfer wos schrajbt dem Schtar, ale senen sej ojwer.',
+    'The lender, the borrower, the guarantor, and even the scribe who writes the bond: they all transgress.'],
   ['און דאס איז א חידוש: דער בארגער גיט דאך אליין, מיט א גוטן ווילן. פונדעסטוועגן האט די תורה עס פארבאטן.',
-    'Un dos is a Chidusch: der Borger git doch alejn, mit a gutn Wiln. Fundestwegn hot di Tojre es farbotn.'],
+    'Un dos is a Chidusch: der Borger git doch alejn, mit a gutn Wiln. Fundestwegn hot di Tojre es farbotn.',
+    'And this is something new: the borrower gives of himself, willingly. Even so, the Torah forbade it.'],
   ['דער טעם איז: א איד דארף העלפן א צווייטן אידן אומזיסט, ווי א ברודער. געלט איז נישט קיין סחורה צווישן ברידער.',
-    'Der Tam is: a Jid darf helfn a zwejtn Idn umsist, wi a Bruder. Gelt is nischt kejn Sechojre zwischn Brider.'],
+    'Der Tam is: a Jid darf helfn a zwejtn Idn umsist, wi a Bruder. Gelt is nischt kejn Sechojre zwischn Brider.',
+    'The reason is: a Jew must help another Jew for nothing, like a brother. Money is no merchandise between brothers.'],
   ['לאמיר איבערחזרן: נשך איז דער ביס, תרבית איז דער צוגאב. און אז מען לערנט עס גוט, פארשטייט מען ביידע. יישר כח.',
-    'Lomir iberchasern: Neschech is der Bis, Tarbis is der Zugob. Un as men lernt es gut, farschtejt men bejde. Jejscher Koach.'],
+    'Lomir iberchasern: Neschech is der Bis, Tarbis is der Zugob. Un as men lernt es gut, farschtejt men bejde. Jejscher Koach.',
+    'Let us go over it: neshech is the bite, tarbit is the increase. And when one learns it well, one understands both. Well done.'],
 ];
 
 export const MIN_SECONDS = 140.4; // the subtitles run to 140.02 s; the recording is a little longer
@@ -90,7 +99,7 @@ function mouthOpenings(x, level) {
   return out;
 }
 
-// → { mp3, subs: [{ t0, t1, yi }], seconds, rms, mouth }
+// → { mp3, subs: [{ t0, t1, yi, en }], seconds, rms, mouth }
 export async function makeLesson() {
   const rng = seeded('shiur');
   const voiced = [];
@@ -107,7 +116,7 @@ export async function makeLesson() {
     // the breath ends just as the line begins
     if (i > 0) dry.set(inhale.map((b) => b * rng.range(0.8, 1.2)), from - inhale.length - Math.round(0.05 * RATE));
     dry.set(v, from);
-    subs.push({ t0: +at.toFixed(2), t1: +(at + v.length / RATE).toFixed(2), yi: LINES[i][0] });
+    subs.push({ t0: +at.toFixed(2), t1: +(at + v.length / RATE).toFixed(2), yi: LINES[i][0], en: LINES[i][2] });
     at += v.length / RATE + gap;
   });
   const [wet] = await soxShape([dry, dry], ROOM);

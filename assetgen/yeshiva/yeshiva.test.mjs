@@ -55,7 +55,7 @@ test('the lesson outlasts its nine subtitles, its speech loudness lies in the sw
   const subs = manifest.subs;
   assert.equal(subs.length, 9);
   assert.ok(subs[0].t0 >= 0.3 && subs.at(-1).t1 <= 140.02);
-  subs.forEach((s, i) => assert.ok(s.t0 < s.t1 && (i === 0 || s.t0 > subs[i - 1].t1) && /[\u05d0-\u05ea]/.test(s.yi)));
+  subs.forEach((s, i) => assert.ok(s.t0 < s.t1 && (i === 0 || s.t0 > subs[i - 1].t1) && /[\u05d0-\u05ea]/.test(s.yi) && /[a-z]{3}/.test(s.en)));
   const pcm = spawnSync('ffmpeg', ['-v', 'error', '-i', path.join(DIR, 'shiur.mp3'), '-f', 'f32le', '-ac', '1', '-ar', '8000', 'pipe:1'],
     { maxBuffer: 64 << 20 }).stdout;
   const x = new Float32Array(pcm.buffer, pcm.byteOffset, pcm.length >> 2);

@@ -29,6 +29,38 @@ export function overlayButton(overlay, text, css, onPress) {
   return b;
 }
 
+// A card of lines in the middle of the overlay that shows for a while and then fades: show(lines, seconds, t)
+// with lines of [text, font, colour] (each line runs in its own direction, a Yiddish one right to left, its
+// "!" after the last word), hide(t), and tick(t) once a frame.
+export function hintCard(overlay, css = 'top:20%') {
+  const el = document.createElement('div');
+  el.style.cssText = 'position:absolute;left:50%;transform:translateX(-50%);z-index:3;text-align:center;color:#fff;'
+    + `background:rgba(12,10,8,.62);padding:10px 18px;border-radius:14px;pointer-events:none;max-width:90vw;${css}`;
+  overlay.appendChild(el);
+  let until = Infinity;
+  return {
+    el,
+    show(lines, seconds, t) {
+      el.replaceChildren(...lines.map(([words, font, colour]) => {
+        const d = document.createElement('div');
+        d.textContent = words;
+        d.dir = 'auto';
+        d.style.cssText = `font:${font};color:${colour};margin:2px 0`;
+        return d;
+      }));
+      el.style.transition = 'none';
+      el.style.opacity = '1';
+      until = t + seconds;
+    },
+    hide(t) { until = Math.min(until, t); },
+    tick(t) {
+      if (t < until || el.style.opacity === '0') return;
+      el.style.transition = 'opacity 1s';
+      el.style.opacity = '0';
+    },
+  };
+}
+
 export const pixelRatio = () => Math.min(window.devicePixelRatio || 1, isTouch() ? 1.4 : 2);
 export const fovFor = (w, h) => (w / h < 1.2 ? 76 : 64);
 

@@ -95,7 +95,7 @@ function build(st, version) {
   st.hud = makeHud({ overlay, onExit: () => close(st), onSit: () => toggleSeat(st), onSeats: () => st.hud.toggleMap(st.seats) });
   st.hud.setSeated(false);
   st.hud.say([
-    [`${AIRLINE} · Business`, '700 18px Rubik,Arial,sans-serif', '#ffe27a'],
+    [`${AIRLINE} · ביזנעס · Business`, '700 18px Rubik,Arial,sans-serif', '#ffe27a'],
     ['ברוך הבא! דיין פלאץ איז 1A — ביים פענסטער ✨', '600 16px Rubik,Arial,sans-serif', '#fff', true],
     ['Welcome aboard! Your seat is 1A, by the window', '500 15px Rubik,Arial,sans-serif', '#dfe6ee'],
   ], 6, 0);
@@ -111,9 +111,10 @@ function build(st, version) {
     overlay, canvas, onWake: wake, onLeave: () => close(st), onSit: () => toggleSeat(st),
     onMap: () => st.hud.toggleMap(st.seats), onTap: (x, y) => tapSeat(st, x, y),
   });
-  let hint = 'W A S D / arrows: walk · click, then move the mouse to look · Space: sit · Esc: exit';
-  if (st.input.gamePad) hint = 'arrows: walk · A: sit · X/B: look up/down · Y: seats';
-  else if (st.input.touch) hint = 'joystick: walk · swipe: look round';
+  let hint = ['W A S D / פיילן: גיין · קליק, דערנאך ריר די מויז צו קוקן · Space: זעץ זיך · Esc: ארויס',
+    'W A S D / arrows: walk · click, then move the mouse to look · Space: sit · Esc: exit'];
+  if (st.input.gamePad) hint = ['פיילן: גיין · A: זעץ זיך · X/B: קוק ארויף/אראפ · Y: זיצן', 'arrows: walk · A: sit · X/B: look up/down · Y: seats'];
+  else if (st.input.touch) hint = ['דזשויסטיק: גיין · פיר מיטן פינגער: קוק ארום', 'joystick: walk · swipe: look round'];
   st.hud.hint(hint, 7, 0);
 }
 

@@ -28,12 +28,12 @@ export function makeHud(o) {
   const { overlay } = o;
   const exit = overlayButton(overlay, '🚪 ארויס · Exit', 'left:12px;top:12px', o.onExit);
   exit.id = 'pcabinExit';
-  overlayButton(overlay, '💺 Seats', 'right:12px;top:12px', o.onSeats);
+  overlayButton(overlay, '💺 זיצן · Seats', 'right:12px;top:12px', o.onSeats);
   const sit = overlayButton(overlay, '', 'right:16px;bottom:18px;font-size:17px;padding:12px 18px;background:rgba(40,60,120,.85)', o.onSit);
   sit.id = 'pcabinSit';
   sit.style.display = 'none';
-  const caption = box(overlay, 'left:50%;top:14px;transform:translateX(-50%);font:600 15px Rubik,Arial,sans-serif;'
-    + 'background:rgba(12,16,32,.55);padding:6px 14px;border-radius:12px;white-space:nowrap');
+  const caption = box(overlay, 'left:50%;top:10px;transform:translateX(-50%);'
+    + 'background:rgba(12,16,32,.55);padding:3px 14px;border-radius:12px;white-space:nowrap');
   const message = box(overlay, 'left:50%;top:24%;transform:translateX(-50%);background:rgba(12,16,32,.68);padding:12px 20px;'
     + 'border-radius:16px;max-width:90vw;display:none');
   const hint = box(overlay, 'left:50%;bottom:16px;transform:translateX(-50%);font:500 13px Rubik,Arial,sans-serif;color:#dfe6ee;'
@@ -41,7 +41,8 @@ export function makeHud(o) {
   const hud = { sit, caption, message, hint, map: null, until: { message: 0, hint: 0 } };
 
   hud.setSeated = (seated) => {
-    caption.textContent = seated ? 'Seat 1A · seat belt on' : 'Business class · walk to seat 1A ⭐';
+    const [yi, en] = seated ? ['זיץ 1A · אנגעשנאלט', 'Seat 1A · seat belt on'] : ['ביזנעס קלאס · גיי צום זיץ 1A ⭐', 'Business class · walk to seat 1A ⭐'];
+    fill(caption, [[yi, '600 15px Rubik,Arial,sans-serif', '#fff', true], [en, '500 13px Rubik,Arial,sans-serif', '#dfe6ee']]);
     sit.textContent = seated ? '⬆ שטיי אויף · Stand' : '💺 זעץ זיך · Sit in 1A';
   };
   // the page is restyled only when an element's showing changes, not every frame
@@ -51,7 +52,12 @@ export function makeHud(o) {
   };
   hud.showSit = (on) => show(sit, on);
   hud.say = (lines, seconds, t) => { fill(message, lines); show(message, true); hud.until.message = t + seconds; };
-  hud.hint = (text, seconds, t) => { hint.textContent = text; show(hint, true); hud.until.hint = t + seconds; };
+  // the controls line: [Yiddish, English]
+  hud.hint = ([yi, en], seconds, t) => {
+    fill(hint, [[yi, '500 13px Rubik,Arial,sans-serif', '#dfe6ee', true], [en, '500 13px Rubik,Arial,sans-serif', '#dfe6ee']]);
+    show(hint, true);
+    hud.until.hint = t + seconds;
+  };
   hud.tick = (t) => {
     if (t >= hud.until.message) show(message, false);
     if (t >= hud.until.hint) show(hint, false);
@@ -79,9 +85,10 @@ export function makeHud(o) {
       rows.push(`<tr><td style="padding-right:8px;color:#cfe0ff">${r + 1}</td>${cells}</tr>`);
     }
     const head = COL_NAMES.map((c, i) => `${i === 1 || i === 3 ? '<td></td>' : ''}<td>${c}</td>`).join('');
-    panel.innerHTML = `<div style="font:700 17px Rubik,Arial,sans-serif">${AIRLINE}</div><div style="color:#cfe0ff;margin-bottom:6px">Business</div>`
+    panel.innerHTML = `<div style="font:700 17px Rubik,Arial,sans-serif">${AIRLINE}</div><div style="color:#cfe0ff;margin-bottom:6px">ביזנעס · Business</div>`
       + `<table style="margin:auto;border-spacing:4px"><tr><td></td>${head}</tr>${rows.join('')}</table>`
-      + '<div style="margin-top:8px;color:#dfe6ee">⭐ 1A = you · 📄 row 6: screens covered</div>';
+      + '<div dir="rtl" style="margin-top:8px;color:#dfe6ee">⭐ 1A = דו · 📄 ריי 6: די עקראנען פארדעקט</div>'
+      + '<div style="color:#dfe6ee">⭐ 1A = you · 📄 row 6: screens covered</div>';
     panel.addEventListener('pointerdown', (e) => { e.stopPropagation(); hud.toggleMap(); });
     overlay.appendChild(panel);
     hud.map = panel;

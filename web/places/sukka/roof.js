@@ -9,7 +9,7 @@ import { makePlayer3D, thirdPersonCam, pickOccluders } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls, isTouch } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
-import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll } from '../room3d.js';
+import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, hintCard } from '../room3d.js';
 import { makeBatch } from '../batch3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from '../yeshiva/textures.js';
@@ -131,6 +131,8 @@ function build(st, version) {
   overlayButton(overlay, '✕', 'left:12px;top:12px;font-size:20px', () => requestDown(st));
   st.viewBtn = overlayButton(overlay, '👁', 'right:12px;top:12px;font-size:20px;opacity:.7', () => toggleView(st));
   st.downBtn = overlayButton(overlay, '🪜 ▼', 'right:12px;bottom:16px;font-size:22px;display:none', () => requestDown(st));
+  st.hint = hintCard(overlay);
+  st.hint.show(welcomeLines(isTouch()), 7, st.t);
   st.dip = document.createElement('div');
   st.dip.style.cssText = 'position:absolute;inset:0;z-index:5;background:#000;opacity:0;pointer-events:none';
   overlay.appendChild(st.dip);
@@ -150,6 +152,21 @@ function build(st, version) {
       if ((code === 'Enter' || code === 'Space') && nearLadder(st.walker)) requestDown(st);
     },
   });
+}
+
+// The card on the way up: where the family is and the keys of the roof.
+function welcomeLines(touch) {
+  const keys = touch
+    ? ['⬆ ⬇ גיין · ⬅ ➡ דריי זיך · פיר מיטן פינגער: קוק ארום · 👁: פון הינטן · ✕: אראפ',
+      '⬆ ⬇ walk · ⬅ ➡ turn · swipe: look round · 👁: view from behind · ✕: down']
+    : ['↑ ↓ ← → / W A S D: גיין · Shift: לויפן · צי די מויז: קוק ארום · V: פון הינטן · Esc: אראפ',
+      'arrows / W A S D: walk · Shift: run · drag the mouse: look round · V: view from behind · Esc: down'];
+  return [
+    ['א סוכה אויפן דאך · A sukkah on the roof', '700 17px Rubik,Arial,sans-serif', '#ffe27a'],
+    ['די משפחה זינגט אין דער סוכה — גיי ארום און אריין · The family sings in the sukkah — walk round and go in', '600 15px Rubik,Arial,sans-serif', '#fff'],
+    [keys[0], '500 13px Rubik,Arial,sans-serif', '#dfe6ee'],
+    [keys[1], '500 13px Rubik,Arial,sans-serif', '#dfe6ee'],
+  ];
 }
 
 // On a software renderer every picture is sampled from its full-size level only (no mipmaps): the cheapest
@@ -236,6 +253,7 @@ function step(st, dt) {
   if (st.ctx) moveListener(st.ctx, cam, w.yaw);
   if (st.people) st.people.update(dt, st.t, cam, st.song);
   if (st.hangings) st.hangings.update(st.t);
+  st.hint.tick(st.t);
   st.fit();
   cam.updateMatrixWorld();
   st.outside.visible = st.seesOutside(cam);

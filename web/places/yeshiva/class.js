@@ -7,7 +7,7 @@ import { makePlayer3D } from '../player3d.js';
 import { makeBigCoin } from '../bigcoin3d.js';
 import { makeControls } from '../controls3d.js';
 import { makeWalker, walkStep, bobY, lookStep } from '../walk3d.js';
-import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader } from '../room3d.js';
+import { startFrames, makeOverlay, overlayButton, makeRenderer, viewFitter, makeFrameWatch, disposeScene, releaseAll, decodeColoursInShader, hintCard } from '../room3d.js';
 import { storedColours } from '../stored3d.js';
 import { moveListener, tapLayer } from '../sound3d.js';
 import { makeTextureCache } from './textures.js';
@@ -36,7 +36,7 @@ function text(el, css, content) {
   return d;
 }
 
-// Opens the classroom. opts: audioCtx, out, muted, char, version, onExit (Part of the host's contract).
+// Opens the classroom. opts: audioCtx, out, muted, char, version, onExit (the host's contract).
 export async function openClass(opts = {}) {
   if (inst) return;
   const version = opts.version ?? 19;
@@ -101,13 +101,13 @@ function build(st, version) {
     st.subsOn = !st.subsOn;
     subsBtn.style.opacity = st.subsOn ? '1' : '0.5';
   });
-  st.hint = text(overlay, 'position:absolute;left:50%;top:20%;transform:translateX(-50%);z-index:3;text-align:center;color:#fff;'
-    + 'background:rgba(12,10,8,.62);padding:10px 18px;border-radius:14px;pointer-events:none;transition:opacity 1s;max-width:90vw');
-  showHint(st, [
+  st.hint = hintCard(overlay);
+  st.hint.show([
     ['ישיבה "תורת חסד" אויף לארקמור גאס · The yeshiva on Larkmoor Street', '700 17px Rubik,Arial,sans-serif', '#ffe27a'],
     ['טאטי זאגט א שיעור — גיי צו און הער · Tatty is giving a shiur — go up and listen', '600 15px Rubik,Arial,sans-serif', '#fff'],
+    [touch ? '⬆ ⬇ גיין · ⬅ ➡ דריי זיך (די פיילן אונטן לינקס)' : '↑ ↓ גיין · ← → דריי זיך · Esc: ארויס', '500 13px Rubik,Arial,sans-serif', '#dfe6ee'],
     [touch ? '⬆ ⬇ walk · ⬅ ➡ turn (arrows bottom-left)' : '↑ ↓ walk · ← → turn · Esc: exit', '500 13px Rubik,Arial,sans-serif', '#dfe6ee'],
-  ], 6);
+  ], 6, st.t);
   st.line = text(overlay, `position:absolute;bottom:22px;${touch ? 'left:min(210px,48vh);right:12px' : 'left:8%;right:8%'};`
     + 'z-index:3;text-align:center;direction:rtl;color:#fff;font:600 17px Rubik,Arial,sans-serif;'
     + 'text-shadow:0 1px 3px #000,0 0 8px rgba(0,0,0,.8);opacity:0;transition:opacity .3s;pointer-events:none');
@@ -128,28 +128,13 @@ function build(st, version) {
   });
 }
 
-// The hint card: lines [text, font, colour] for `seconds`, then fading over 1 s.
-function showHint(st, lines, seconds) {
-  st.hint.innerHTML = '';
-  for (const [t, font, colour] of lines) {
-    const d = document.createElement('div');
-    d.textContent = t;
-    d.dir = 'auto'; // a Yiddish line runs right to left, its "!" after the last word
-    d.style.cssText = `font:${font};color:${colour};margin:2px 0`;
-    st.hint.appendChild(d);
-  }
-  st.hint.style.transition = 'none';
-  st.hint.style.opacity = '1';
-  st.hintUntil = st.t + seconds;
-}
-
 // A request to leave: ignored during a walk-out; otherwise the walk-out starts (at once during the walk-in).
 function requestOut(st) {
   if (st.dead || (st.auto && st.auto.kind === 'out')) return;
   const w = st.walker;
   const far = Math.hypot(w.x - LINE_UP.x, w.z - LINE_UP.z) > 1.6;
   st.auto = walkOut(far);
-  st.hintUntil = st.t;
+  st.hint.hide(st.t);
 }
 
 function step(st, dt) {
@@ -183,10 +168,10 @@ function step(st, dt) {
     st.coin = makeBigCoin(THREE, {
       id: 'classroom', scene: st.scene, x: COIN_AT.x, y: COIN_AT.y, z: COIN_AT.z, size: 0.75, lightI: 1.0,
       light: !st.renderer.software, // a lamp would light every pixel of the room there
-      onTake: (value) => showHint(st, [
-        ['א גרויסע גאלד־מטבע!', '800 22px Rubik,Arial,sans-serif', '#ffd54a'],
+      onTake: (value) => st.hint.show([
+        [`א גרויסע גאלד־מטבע! +${value} געלט`, '800 22px Rubik,Arial,sans-serif', '#ffd54a'],
         [`A big gold coin! +${value} gelt`, '600 15px Rubik,Arial,sans-serif', '#fff'],
-      ], 3.5),
+      ], 3.5, st.t),
     });
     cheapColours(st);
   }
@@ -201,10 +186,7 @@ function step(st, dt) {
   if (st.boys) st.boys.update(st.t);
   st.teacher.update(st.t, cam, loud, st.lesson.mouth());
   if (st.t - (st.clockAt || 0) >= 0.5) { st.clockAt = st.t; st.room.tickClock(); }
-  if (st.hintUntil !== undefined && st.t >= st.hintUntil && st.hint.style.opacity !== '0') {
-    st.hint.style.transition = 'opacity 1s';
-    st.hint.style.opacity = '0';
-  }
+  st.hint.tick(st.t);
   st.fit();
   // shadows: the first frames (pictures arriving), then twice a second, and every frame the door moves
   st.frames = (st.frames || 0) + 1;

@@ -1,6 +1,7 @@
 // The teacher's lesson as sound: the recording fetched and decoded, looped through an HRTF panner at his
 // lectern with a short room echo beside it, an analyser for the loudness that sways him and the boys, and
-// the subtitle line of what he is saying, shown near him while the subtitles are on.
+// the subtitle of what he is saying (the Yiddish with the English under it), shown near him while the
+// subtitles are on.
 import { makePanner, roomEcho, loudness } from '../sound3d.js';
 import { VOICE_AT } from './layout.js';
 
@@ -22,7 +23,11 @@ export function mouthAt(mouth, p) {
 // update(near, subsOn) → loudness, mouth() → 0..1, stop() }.
 export function makeLesson(ctx, out, version, line) {
   let subs = [], mouth = null;
-  const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: '' };
+  const st = { buf: null, src: null, t0: 0, nodes: [], loud: 0, alive: true, bytes: null, analyser: null, shown: null };
+  const yi = document.createElement('div'), en = document.createElement('div');
+  en.dir = 'ltr';
+  en.style.cssText = 'font:500 14px Rubik,Arial,sans-serif;color:#ece4d2;margin-top:2px';
+  line.replaceChildren(yi, en);
   if (ctx) {
     fetch(`assets/yeshiva/shiur.mp3?v=${version}`)
       .then((r) => { if (!r.ok) throw new Error(`shiur.mp3: ${r.status}`); return r.arrayBuffer(); })
@@ -68,17 +73,13 @@ export function makeLesson(ctx, out, version, line) {
     // of the lectern.
     update(near, subsOn) {
       if (st.analyser) st.loud = loudness(st.analyser, st.bytes, 6, st.loud, 0.2);
-      let text = '';
-      if (st.src && subsOn && near) {
-        const p = (ctx.currentTime - st.t0) % st.buf.duration;
-        const s = subtitleAt(subs, p);
-        if (s) text = s.yi;
-      }
-      // the line's element is written only when what it shows changes (a write is a restyle and a repaint)
-      if (text !== st.shown) {
-        if (text) line.textContent = text;
-        line.style.opacity = text ? '1' : '0';
-        st.shown = text;
+      let s = null;
+      if (st.src && subsOn && near) s = subtitleAt(subs, (ctx.currentTime - st.t0) % st.buf.duration);
+      // the line's elements are written only when what they show changes (a write is a restyle and a repaint)
+      if (s !== st.shown) {
+        if (s) { yi.textContent = s.yi; en.textContent = s.en || ''; }
+        line.style.opacity = s ? '1' : '0';
+        st.shown = s;
       }
       return st.loud;
     },
