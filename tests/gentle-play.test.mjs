@@ -39,11 +39,17 @@ test('gentle play: switched on in Settings, a soldier knocks the player back and
 
   await page.evaluate(() => GH.go('intro', { slot: 0 }));
   await runUntil(page, () => GH.scene === 'level' && GH.P && !GH.P.dead);
-  const before = await page.evaluate(() => ({ lives: GH.game.lives, form: GH.P.form }));
+  const before = await page.evaluate(() => {
+    window.heard = [];
+    const a = window.GHAudio, sfx = a.sfx.bind(a);
+    a.sfx = (name) => { window.heard.push(name); return sfx(name); };
+    return { lives: GH.game.lives, form: GH.P.form };
+  });
 
   await holdUntil('ArrowRight', () => GH.P.stun > 0);      // into the first soldier
-  const thrown = await page.evaluate(() => GH.P.vx);
-  assert.ok(thrown < 0, 'thrown back, away from the soldier');
+  const thrown = await page.evaluate(() => ({ vx: GH.P.vx, heard: window.heard }));
+  assert.ok(thrown.vx < 0, 'thrown back, away from the soldier');
+  assert.ok(thrown.heard.includes('bump') && !thrown.heard.includes('shrink'), `a bump, not a loss: ${thrown.heard}`);
 
   await page.evaluate(() => Object.assign(GH.P, { x: 16 * 17, y: 192 - GH.P.h, vx: 0, vy: 0, inv: 0, stun: 0 }));
   await holdUntil('ArrowRight', () => GH.P.y > 192);      // over the edge at column 19

@@ -40,7 +40,7 @@ export function releaseCheck() {
 export function hurt(fromX) {
   const p = P;
   if (p.inv > 0 || p.star > 0 || p.mega > 0 || p.dead || p.flag || game.pipe || controlHeld()) return;
-  if (gentleOn()) { knockBack(fromX ?? p.x + p.w / 2 + p.face); return; }
+  if (gentleOn()) { knockBack(fromX ?? p.x + p.w / 2 + p.face, 'bump'); return; }
   if (p.form === 0) { die(false); return; }
   changeForm(p.form === 2 ? 1 : 0);
   p.inv = M.inv;
