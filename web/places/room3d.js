@@ -35,7 +35,7 @@ export function overlayButton(overlay, text, css, onPress) {
 export function hintCard(overlay, css = 'top:20%') {
   const el = document.createElement('div');
   el.style.cssText = 'position:absolute;left:50%;transform:translateX(-50%);z-index:3;text-align:center;color:#fff;'
-    + `background:rgba(12,10,8,.62);padding:10px 18px;border-radius:14px;pointer-events:none;max-width:90vw;${css}`;
+    + `background:rgba(12,10,8,.62);padding:10px 18px;border-radius:14px;pointer-events:none;width:max-content;max-width:90vw;${css}`;
   overlay.appendChild(el);
   let until = Infinity;
   return {
