@@ -43,6 +43,22 @@ test("?finale&famend: the film's end card leads to the family totals, and a tap 
   await page.evaluate(() => { GH.save.fam = { on: true, done: true, coins: { ruver: 12, kesli: 30, anwe: 4 } }; });
   await frames(page);
   await shot(page, 'famtotals');
+  // in a 4:3 window every member's name stays near the cards' size: a long one has its family name cut short
+  await page.setViewportSize({ width: 1024, height: 768 });
+  await frames(page);
+  const names = await page.evaluate(() => new Promise((done) => {
+    const seen = new Map(), proto = CanvasRenderingContext2D.prototype, fill = proto.fillText;
+    proto.fillText = function (s, ...rest) {
+      if (/^\d+\. /.test(s)) seen.set(s, parseFloat(/([\d.]+)px/.exec(this.font)[1]));
+      return fill.call(this, s, ...rest);
+    };
+    requestAnimationFrame(() => requestAnimationFrame(() => { proto.fillText = fill; done([...seen]); }));
+  }));
+  const sizes = names.map(([, px]) => px);
+  assert.equal(names.length, 22, JSON.stringify(names));
+  assert.ok(Math.min(...sizes) >= 0.8 * Math.max(...sizes), JSON.stringify(names));
+  assert.ok(names.some(([n]) => n === '18. Luzzi O.'), JSON.stringify(names));
+  await shot(page, 'famtotals-4x3');
   await pause(1600);
   await page.mouse.click(480, 300);
   await waitScene(page, 'title');

@@ -43,9 +43,21 @@ function member(id, k, x, y, w, h) {
   txt(gelt, right, y + h / 2, 7, '#ffe27a', 'right', { outline: false });
   const coinX = right - geltW - coinW - 2;
   if (drawable(IMG.gelt)) ctx.drawImage(IMG.gelt, coinX, y + h / 2 - coinW / 2, coinW, coinW);
-  const ch = CHARS[charPlace(id)], name = `${k + 1}. ${ch.en}`, left = x + 6 + 2 * r, room = coinX - left - 3;
-  txt(name, left, y + 0.36 * h, fitSize(name, Math.min(7, 0.42 * h), room, 600), '#fff', 'left', { outline: false, weight: 600 });
-  txt(ch.yi, left, y + 0.74 * h, fitSize(ch.yi, Math.min(6, 0.34 * h), room), '#ffe27a', 'left', { outline: false });
+  const ch = CHARS[charPlace(id)], left = x + 6 + 2 * r, room = coinX - left - 3;
+  const [en, enSize] = fitName(`${k + 1}. `, ch.en, '.', Math.min(7, 0.42 * h), room, 600);
+  const [yi, yiSize] = fitName('', ch.yi, '׳', Math.min(6, 0.34 * h), room, 700);
+  txt(en, left, y + 0.36 * h, enSize, '#fff', 'left', { outline: false, weight: 600 });
+  txt(yi, left, y + 0.74 * h, yiSize, '#ffe27a', 'left', { outline: false });
+}
+
+// A name and its size on a member's card: whole where it fits at four fifths of the card's size or more;
+// otherwise a family name is cut to its first letter and mark ("Luzzi O.", "לוזי א׳"), so a long name
+// stays as large as the rest.
+function fitName(lead, name, mark, size, room, weight) {
+  const whole = lead + name, at = fitSize(whole, size, room, weight);
+  if (at >= 0.8 * size || !name.includes(' ')) return [whole, at];
+  const short = lead + name.replace(/ (\S)\S*$/u, ` $1${mark}`);
+  return [short, fitSize(short, size, room, weight)];
 }
 
 function households(top) {
@@ -75,7 +87,7 @@ export const famTotalsScene = {
     paintBG(0.7);
     txt('געלט פון יעדן · Coins for every player', VW / 2, 10, 10, '#ffe27a', 'center', { ow: 3 });
     txt(`די גאנצע משפחה: $${famTotal()} · Family total: $${famTotal()}`, VW / 2, 22, 9, '#fff', 'center', { ow: 2 });
-    const top = 31, rowH = Math.min(17, (VH - 65) / ROWS), colW = Math.min(140, (VW - 64) / COLS);
+    const top = 31, rowH = Math.min(17, (VH - 65) / ROWS), colW = Math.min(140, (VW - 24) / COLS);
     const x0 = (VW - COLS * colW) / 2;
     FAM_ORDER.forEach((id, k) => member(id, k, x0 + Math.floor(k / ROWS) * colW, top + (k % ROWS) * rowH, colW, rowH));
     households(top + ROWS * rowH + 3);
