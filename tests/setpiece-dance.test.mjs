@@ -1,13 +1,13 @@
 // The dance show through the level step and its routine: the show waits for its pictures at most 8 s, the
 // routine loops back to the step-touch, every loop fires its flashes, pyro and confetti again, the extra
-// life comes once per visit of the level; the stage covers a very wide screen with the spacing capped.
+// life comes once per visit of the level; the stage's picture on screens of every shape, the spacing capped.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sounds } from './actor-fixture.mjs';
 import { dancerAt, loopT, LOOP_AT, LOOP_TO } from '../web/game/setpieces/dance-routine.js';
 
 globalThis.Image = class { set src(p) { this.complete = false; } addEventListener() {} };
-const { stageLayout, stageState, stageStep } = await import('../web/game/setpieces/dance.js');
+const { stageLayout, stageState, stageStep, MAX_PIC_H } = await import('../web/game/setpieces/dance.js');
 const state = await import('../web/game/state.js');
 
 test('the routine runs in from the wings, loops from 26.4 s back to the step-touch, and stays mirrored', () => {
@@ -21,10 +21,14 @@ test('the routine runs in from the wings, loops from 26.4 s back to the step-tou
   assert.ok(dancerAt(0, 14.2, d, half).y > 30, 'the leap together at the end of the canon');
 });
 
-test('on a very wide screen the stage still covers it, and the spacing is held to 0.3 of the picture height', () => {
-  const L = stageLayout(3000, 192, 0);
-  assert.ok(L.pic.x <= 0 && L.pic.x + L.pic.w >= 3000 && L.pic.y <= 0 && L.pic.y + L.pic.h >= 192);
-  assert.equal(L.d, Math.min(0.17 * 3000, 0.3 * L.h));
+test('the stage covers a 16:9 or 4:3 screen; a wider one sees it 1.5 screens tall, centred, its curtains carried on; the spacing is held to 0.3 of the picture height', () => {
+  for (const [vw, h] of [[256, 192], [341, 227.3], [455, MAX_PIC_H * 192], [683, MAX_PIC_H * 192], [3000, MAX_PIC_H * 192]]) {
+    const L = stageLayout(vw, 192, 0);
+    assert.ok(Math.abs(L.h - h) < 0.5, `${vw}: ${L.h}`);
+    assert.ok(L.pic.y <= 0 && L.pic.y + L.pic.h >= 192 && Math.abs(L.pic.x + L.pic.w / 2 - vw / 2) < 1e-9, `${vw}`);
+    assert.equal(L.pic.x <= 0 && L.pic.x + L.pic.w >= vw, vw <= 1.5 * MAX_PIC_H * 192, `${vw}: covers`);
+    assert.equal(L.d, Math.min(0.17 * vw, 0.3 * L.h));
+  }
 });
 
 test('pictures that never load hold the show 8 s at most; a second loop fires its events again, the life only once', () => {

@@ -37,11 +37,14 @@ const stagePic = (id, pose) => {
   return ready(img) ? img : IMG[`${id}_${pose === 'back' ? 'idle' : pose}`];
 };
 
-// The stage's layout on screen: the picture (1.5 : 1, covering the screen, room floor at 85 %), the dancers'
-// floor line, the stage's front edge, the centre and the dancers' half-spacing.
+// The stage's layout on screen: the picture (1.5 : 1, room floor at 85 %), the dancers' floor line, the
+// stage's front edge, the centre and the dancers' half-spacing. The picture covers the screen up to a
+// height of 1.5 screens; in a wider window (32:9) it stays that tall, centred, and its curtains are carried
+// on to the sides, so the dancers and the LED wall keep their size on the screen instead of filling it.
+export const MAX_PIC_H = 1.5;
 export function stageLayout(vw = VW, vh = VH, camY = 0) {
   const pts = wallPoints('dancestage') || { floor: 0.85, dancers: 0.8, front: 0.875 };
-  const h = Math.max(vh, vw / 1.5), w = 1.5 * h;
+  const h = Math.max(vh, Math.min(vw / 1.5, MAX_PIC_H * vh)), w = 1.5 * h;
   const y = clamp(16 * 12 - camY - pts.floor * h, vh - h, 0);
   return {
     pic: { x: (vw - w) / 2, y, w, h }, h,
@@ -149,6 +152,20 @@ export function stageStep(dt, s) {
   s.flash = Math.max(0, s.flash - 2.5 * dt);
 }
 
+// The picture's sides carried outward to the window's edges: above the stage its curtain strips (the
+// outer seventh on each side) repeated, below them the stage and the floor stretched from a column inside
+// the stage's end, from the window's edge to that column (over the picture's own curtain foot beside the
+// stage).
+const CURTAIN = 0.145, STAGE_TOP = 0.74, STAGE_COL = 0.07;
+function curtains(c, bg, pic) {
+  const iw = bg.width, ih = bg.height, sw = CURTAIN * iw, w = CURTAIN * pic.w;
+  const top = STAGE_TOP * ih, y = pic.y, h = STAGE_TOP * pic.h, rest = pic.h - h, inner = STAGE_COL * pic.w;
+  for (let x = pic.x - w; x > -w; x -= w) c.drawImage(bg, 0, 0, sw, top, x, y, w + 0.5, h);
+  for (let x = pic.x + pic.w; x < VW; x += w) c.drawImage(bg, iw - sw, 0, sw, top, x - 0.5, y, w + 0.5, h);
+  c.drawImage(bg, STAGE_COL * iw, top, 1, ih - top, 0, y + h, pic.x + inner, rest);
+  c.drawImage(bg, (1 - STAGE_COL) * iw, top, 1, ih - top, pic.x + pic.w - inner, y + h, VW - pic.x - pic.w + inner, rest);
+}
+
 // The light of the rig: LED wall wash and names, the moving-head beams, the haze.
 function drawRig(c, s, L, on, n, p, fin) {
   const { pic } = L;
@@ -244,7 +261,10 @@ export function drawStage(c, s) {
   c.setTransform(SC, 0, 0, SC, 0, 0);
   c.fillStyle = '#000'; c.fillRect(0, 0, VW, VH);
   const bg = realLayer(BG);
-  if (ready(bg)) c.drawImage(bg, L.pic.x, L.pic.y, L.pic.w, L.pic.h);
+  if (ready(bg)) {
+    c.drawImage(bg, L.pic.x, L.pic.y, L.pic.w, L.pic.h);
+    if (L.pic.x > 0) curtains(c, bg, L.pic);
+  }
   const T = s.phase === 'show' ? s.T : 0;
   const on = clamp(T / 1.2, 0, 1);
   c.fillStyle = `rgba(4,3,14,${0.38 - 0.1 * on})`; c.fillRect(0, 0, VW, VH);
