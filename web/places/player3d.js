@@ -138,7 +138,10 @@ export function thirdPersonCam(THREE, st, cam, dt, x, y, z, yaw, pitch, o = {}) 
   };
   // Where the camera would stand swung by `off` round the player: its spot, the ray's distance, whether a
   // wall cut it short, and the level distance from the player it keeps (wantH) and gets inside the box (gotH).
+  // The last swing probed is kept, so the one the camera then takes is not cast again.
+  let last = null;
   const probe = (off) => {
+    if (last && last.off === off) return last;
     const a = yaw + off;
     const dir = new THREE.Vector3(Math.sin(a) * Math.cos(elev), Math.sin(elev), Math.cos(a) * Math.cos(elev));
     let d = dist, hit = false;
@@ -158,7 +161,8 @@ export function thirdPersonCam(THREE, st, cam, dt, x, y, z, yaw, pitch, o = {}) 
       inBox(want);
       gotH = Math.hypot(want.x - x, want.z - z);
     }
-    return { want, d, hit, wantH, gotH };
+    last = { off, want, d, hit, wantH, gotH };
+    return last;
   };
   const enough = ROOMY * dist * Math.cos(elev);
   const pick = () => {

@@ -2,7 +2,7 @@
 // path, entries, version, big coin, loading caption), and the module slots, empty until a module's first
 // successful load and reused for every later visit in this page.
 
-export const SUKKA_V = 59;
+export const SUKKA_V = 60;
 export const POOL_V = 25;
 export const YESHIVA_V = 24;
 export const PLANE_V = 62;
