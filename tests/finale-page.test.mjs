@@ -8,8 +8,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { loadImage, createCanvas } from '@napi-rs/canvas';
 import { serveTree } from './lib/static-server.mjs';
+import { pngPixels } from './lib/png-pixels.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
 
 const OUT = path.resolve(process.env.GH_BUILD || 'build', 'screens');
@@ -59,10 +59,7 @@ async function startAt(page, F, extra = {}) {
 // over 8 × 8 blocks (their mean colour at 5 bits a channel), so the film's grain does not count: a flat plain
 // gives few, a ground with its fields, hills, towns and shores many.
 async function quarterColours(png) {
-  const img = await loadImage(png), W = img.width, H = img.height, B = 8;
-  const cv = createCanvas(W, H), c = cv.getContext('2d');
-  c.drawImage(img, 0, 0);
-  const d = c.getImageData(0, 0, W, H).data;
+  const { data: d, width: W, height: H } = await pngPixels(png), B = 8;
   return [[0, 0], [1, 0], [0, 1], [1, 1]].map(([qx, qy]) => {
     const seen = new Set();
     for (let y = qy * H / 2; y + B <= (qy + 1) * H / 2; y += B) {

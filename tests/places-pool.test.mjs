@@ -6,10 +6,10 @@
 // the player beside the side gate.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadImage, createCanvas } from '@napi-rs/canvas';
 import { POOL_V } from '../web/game/places/table.js';
 import { YARD, POOL_END } from '../web/places/pool/layout.js';
 import { FLOAT_Y } from '../web/places/pool/yard-move.js';
+import { pngPixels } from './lib/png-pixels.mjs';
 import { startStreetPage, PLACE_MODULES, play, run, runUntil, settled, purse, realErrors, assertPastGate } from './street-fixture.mjs';
 
 let page, errors, close;
@@ -32,20 +32,14 @@ async function enter(mode, pic) {
 
 // The pixels of the screen's top-left corner, above the deck, where the way-out cue points from.
 async function corner() {
-  const img = await loadImage(await page.screenshot({ clip: { x: 0, y: 120, width: 90, height: 70 } }));
-  const c = createCanvas(img.width, img.height), g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  return g.getImageData(0, 0, img.width, img.height).data;
+  return (await pngPixels(await page.screenshot({ clip: { x: 0, y: 120, width: 90, height: 70 } }))).data;
 }
 
 // Distinct colours in a grid over a screenshot of the window.
 async function colours() {
-  const img = await loadImage(await page.screenshot());
-  const c = createCanvas(img.width, img.height), g = c.getContext('2d');
-  g.drawImage(img, 0, 0);
-  const { data } = g.getImageData(0, 0, img.width, img.height), seen = new Set();
-  for (let y = 10; y < img.height; y += 23) for (let x = 10; x < img.width; x += 29) {
-    const i = (y * img.width + x) * 4;
+  const { data, width, height } = await pngPixels(await page.screenshot()), seen = new Set();
+  for (let y = 10; y < height; y += 23) for (let x = 10; x < width; x += 29) {
+    const i = (y * width + x) * 4;
     seen.add(`${data[i] >> 4},${data[i + 1] >> 4},${data[i + 2] >> 4}`);
   }
   return seen.size;
@@ -186,13 +180,15 @@ test('in a window wider than the garden picture (32:9) nothing drifts over the b
     await run(page, 8000); // the petals fall from the top well into the picture
     const bar = await pool((s) => Math.floor(-s.camX) - 2);
     assert.ok(bar > 40, `pillarboxed: bars ${bar} wide`);
-    const img = await loadImage(await page.screenshot());
-    const c = createCanvas(img.width, img.height), g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
+    const { data, width, height } = await pngPixels(await page.screenshot());
     const lit = [];
-    for (const x0 of [0, img.width - bar]) {
-      const { data } = g.getImageData(x0, 60, bar, img.height - 60); // below the way-out button
-      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 30) { lit.push(x0 + ((i / 4) % bar)); break; }
+    for (const x0 of [0, width - bar]) {
+      rows: for (let y = 60; y < height; y++) { // below the way-out button
+        for (let x = x0; x < x0 + bar; x++) {
+          const i = 4 * (y * width + x);
+          if (data[i] + data[i + 1] + data[i + 2] > 30) { lit.push(x); break rows; }
+        }
+      }
     }
     assert.deepEqual(lit, [], 'the bars stay dark');
     await page.keyboard.press('Escape');
