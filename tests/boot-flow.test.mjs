@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
+import { enterFirstLevel, standOnFirstCoin } from './lib/first-level.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -117,15 +118,8 @@ test('a storage that refuses the save tells the player once, in both languages, 
   await page.goto(server.url);
   await settled(page);
   // A first start stores its record at once (refused); then a level is played and a coin taken.
-  await page.evaluate(() => GH.go('intro', { slot: 0 }));
-  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
-  await page.evaluate(() => {
-    for (let x = 0; x < GH.LV.w; x++) {
-      for (let y = 0; y < GH.LV.h; y++) {
-        if (GH.tile(x, y) === 'o') { Object.assign(GH.P, { x: 16 * x + 2, y: 16 * y, vx: 0, vy: 0 }); return; }
-      }
-    }
-  });
+  await enterFirstLevel(page);
+  await standOnFirstCoin(page);
   await page.waitForFunction(() => GH.save.gelt === 1, null, { timeout: 5000 });
   const toasts = await page.evaluate(() => __toasts.filter((t) => /Progress/.test(t)));
   assert.equal(toasts.length, 1);

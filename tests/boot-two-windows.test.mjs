@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser } from './lib/browser.mjs';
+import { enterFirstLevel, standOnFirstCoin } from './lib/first-level.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -95,15 +96,8 @@ test('"Reset progress" in one window holds against a coin taken in the other', a
 
     // Window B takes a coin in the first level: the player stands on the first loose coin.
     await b.bringToFront();
-    await b.evaluate(() => GH.go('intro', { slot: 0 }));
-    await b.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
-    await b.evaluate(() => {
-      for (let x = 0; x < GH.LV.w; x++) {
-        for (let y = 0; y < GH.LV.h; y++) {
-          if (GH.tile(x, y) === 'o') { Object.assign(GH.P, { x: 16 * x + 2, y: 16 * y, vx: 0, vy: 0 }); return; }
-        }
-      }
-    });
+    await enterFirstLevel(b);
+    await standOnFirstCoin(b);
     await b.waitForFunction(() => GH.save.gelt === 1, null, { timeout: 5000 });
     await b.reload();
     await ready(b);

@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
+import { enterFirstLevel } from './lib/first-level.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -12,8 +13,7 @@ after(async () => { await browser?.close(); await server?.close(); });
 test('loadLevel, tile, setTile, setForm and powerUp act on the live level and player', async () => {
   const { context, page, errors } = await openPage(browser, server.url, { width: 960, height: 540 });
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 15000 });
-  await page.evaluate(() => GH.go('intro', { slot: 0 }));
-  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+  await enterFirstLevel(page);
   const seen = await page.evaluate(() => {
     GH.loadLevel(1, false);
     const out = { level: [GH.game.level, GH.LV.name] };

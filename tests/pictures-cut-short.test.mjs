@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser } from './lib/browser.mjs';
+import { enterFirstLevel } from './lib/first-level.mjs';
 
 const ROOT = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game');
 
@@ -52,8 +53,7 @@ test('pictures cut short are drawn as missing: the player and the coins in a lev
   page.on('console', (m) => { if (m.type() === 'warning' && /could not be decoded/.test(m.text())) warnings.push(m.text()); });
   await page.goto(server.url);
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
-  await page.evaluate(() => GH.go('intro', { slot: 0 }));
-  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+  await enterFirstLevel(page);
   // The player stands still just left of the first coin in the open.
   const coin = await page.evaluate(() => {
     for (let x = 0; x < GH.LV.w; x++) {

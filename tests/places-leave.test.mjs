@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser } from './lib/browser.mjs';
+import { enterFirstLevel } from './lib/first-level.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -31,8 +32,7 @@ test('leaving a place from the debug handle closes it and its frame loop', async
   const page = await context.newPage();
   await page.goto(server.url);
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
-  await page.evaluate(() => GH.go('intro', { slot: 0 }));
-  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+  await enterFirstLevel(page);
   const alone = await loopsRunning(page);
   for (const [enter, leave, layer] of [['enterRoof', 'leaveRoof', 'sukka'], ['enterPool', 'leavePool', 'poolyard'],
     ['enterClassroom', 'leaveClassroom', 'yclass'], ['enterPlane', 'leavePlane', 'pcabin']]) {

@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser } from './lib/browser.mjs';
+import { enterFirstLevel } from './lib/first-level.mjs';
 
 let server, browser;
 before(async () => { server = await serveTree(); browser = await launchBrowser(); });
@@ -20,8 +21,7 @@ async function level(slow, ms) {
   });
   await page.goto(server.url);
   await page.waitForFunction(() => window.GH && GH.scene !== 'loading', null, { timeout: 20000 });
-  await page.evaluate(() => GH.go('intro', { slot: 0 }));
-  await page.waitForFunction(() => GH.scene === 'level', null, { timeout: 5000 });
+  await enterFirstLevel(page);
   on = true;
   return page;
 }
