@@ -34,29 +34,17 @@ function mouthAt(roll, nod) {
   return [W / 2 - Math.sin(roll) * dy, HIP_Y + Math.cos(roll) * dy];
 }
 
-// Draws him into ctx, swayed by `roll` (radians about his hips), nodding by `nod`, mouth open by `open`.
-function drawTeacher(ctx, { roll = 0, nod = 0, open = 0 } = {}) {
-  const k = K;
-  const feetY = TOP + L.footY * k;
-  const hipY = HIP_Y;
+// Draws him into ctx, swayed by `roll` (radians about his hips) and nodding by `nod`, his mouth closed.
+function drawTeacher(ctx, { roll = 0, nod = 0 } = {}) {
   ctx.save();
-  ctx.translate(W / 2, hipY);
+  ctx.translate(W / 2, HIP_Y);
   ctx.rotate(roll);
-  ctx.translate(-W / 2, -hipY);
-  ctx.save();
+  ctx.translate(-W / 2, -HIP_Y);
   // the nod tips the head and shoulders forward a little, drawn as a tiny vertical squash from the hips
-  ctx.translate(0, hipY);
+  ctx.translate(0, HIP_Y);
   ctx.scale(1, 1 - nod * 0.02);
-  ctx.translate(0, -hipY);
-  drawPersonFront(ctx, ruver, { x: W / 2, feetY, height: FIG_H });
-  ctx.restore();
-  if (open > 0.05) {
-    // the mouth, under the moustache, opens with his words
-    ctx.fillStyle = '#4a1e1e';
-    ctx.beginPath();
-    ctx.ellipse(W / 2, MOUTH_Y + nod * 2, MOUTH_R[0], Math.max(1, open * MOUTH_R[1]), 0, 0, 2 * Math.PI);
-    ctx.fill();
-  }
+  ctx.translate(0, -HIP_Y);
+  drawPersonFront(ctx, ruver, { x: W / 2, feetY: TOP + L.footY * K, height: FIG_H });
   ctx.restore();
 }
 
