@@ -6,12 +6,10 @@
 import { midiFile, renderMidi, mixInto, RATE } from '../kit/music.mjs';
 import { speak, soxShape } from '../kit/speech.mjs';
 import { seeded } from '../kit/random.mjs';
-import { filter, lowpass, highpass, bandpass } from '../kit/dsp.mjs';
+import { filter, lowpass, highpass, bandpass, stereo } from '../kit/dsp.mjs';
 
 export const TIBLO_T = { stop: 5.6, sit: 6.7, say: 7.4, edge: 9.0, walk: 10.0, door: 12.1, out: 12.4 };
 export const SECONDS = 13;
-
-const stereo = (n) => [new Float32Array(n), new Float32Array(n)];
 
 // A snore: a breath in that rattles and a breath out that sighs. The rattle is the soft palate flapping
 // in the airstream 20 to 40 times a second: each flap chops the breath into a puff and knocks a low thud,
@@ -52,7 +50,7 @@ function snore(rng, { flap = 30, seconds = 2.3 } = {}) {
 
 // The door: a creaking hinge (a stick-slip squeak gliding down), then the latch.
 function creak(rng) {
-  const n = Math.round(0.6 * RATE), out = stereo(n);
+  const out = stereo(0.6), n = out[0].length;
   let phase = 0;
   for (let i = 0; i < n; i++) {
     const t = i / RATE, f = 520 - 260 * t + 40 * Math.sin(37 * t) + rng.range(-30, 30);
