@@ -1,5 +1,5 @@
-// Small helpers shared by every part of the main script: numbers, time, the play's random sequence, a
-// repeatable random sequence, off-screen canvases and the loaded-picture test.
+// Small helpers shared by every part of the main script: numbers, the plain-record test, time, the play's
+// random sequence, a repeatable random sequence, off-screen canvases and the loaded-picture test.
 
 // v limited to [a, b].
 export const clamp = (v, a, b) => (v < a ? a : v > b ? b : v);
@@ -25,6 +25,9 @@ export const rnd = (a, b) => a + random() * (b - a);
 
 // Uniform in [a, b), for looks alone (menus and drawing), which must not take from the play's sequence.
 export const rndLook = (a, b) => a + Math.random() * (b - a);
+
+// Whether v is a plain record: an object that is neither null nor an array.
+export const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 // High-resolution milliseconds.
 export const now = () => performance.now();

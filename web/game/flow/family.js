@@ -3,12 +3,12 @@
 import { game, newGame, setGame, COINSESS } from '../state.js';
 import { save, writeSave, linkFamOnce, newFamilyEra } from './save.js';
 import { go } from '../core/scenes.js';
+import { isRecord } from '../core/util.js';
 import { CHARS, FAM_ORDER, charPlace } from '../actors/chars.js';
 import { famOn } from '../actors/vocab.js';
 
 export { famOn };
 
-const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 const FAM_COINS = ['fsc', 'fxc', 'fbig'];
 
 // The id of the member whose turn `turn` is (turn mod the order's length, never negative).

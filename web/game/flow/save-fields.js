@@ -5,8 +5,8 @@
 import { CHARS } from '../actors/chars.js';
 import { FORMS } from '../actors/player-consts.js';
 import { levelCount } from '../core/level-info.js';
+import { isRecord } from '../core/util.js';
 
-const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 const DROP = Symbol('drop');
 
 // ---- one value

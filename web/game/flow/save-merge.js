@@ -3,8 +3,8 @@
 // Play's finished levels, members' coins and taken coins) survives in the joined record, whichever of the
 // two was stored last. A reset of the progress starts a new era (`era`), a new family game or "Start over"
 // a new family era (`famEra`): a record of an older era never brings its progress back into a newer one.
+import { isRecord } from '../core/util.js';
 
-const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 const rec = (v) => (isRecord(v) ? v : {});
 const num = (v) => (typeof v === 'number' && Number.isFinite(v) ? v : 0);
 

@@ -1,12 +1,11 @@
 // The two one-time repairs of old save records that follow the reorderings of World 1. Each changes the
 // record in place and sets its flag; the caller stores the record afterwards.
+import { isRecord } from '../core/util.js';
 
 // First reordering: old slot → new slot. Entries under any other key are dropped.
 export const ORDER2 = { 0: 3, 1: 2, 2: 0, 3: 1, 4: 4 };
 // Second reordering: slots 1 and 2 traded places; every other slot stays.
 export const ORDER3 = { 1: 2, 2: 1 };
-
-const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 // A per-slot record with every key moved through map; keys the map lacks are dropped, or kept as they are
 // when keepOthers is set.

@@ -5,6 +5,7 @@
 // memory. A storage that refuses a write is told to the player once.
 import { COINSESS } from '../state.js';
 import { toast } from '../core/overlay.js';
+import { isRecord } from '../core/util.js';
 import { migrateOrder2, migrateOrder3 } from './save-migrations.js';
 import { shapeSave } from './save-fields.js';
 import { mergeSave, storedLacks, nextEra } from './save-merge.js';
@@ -19,7 +20,6 @@ export const saveDefaults = () => ({ unlocked: 1, done: {}, best: {}, gelt: 0, c
 export const save = saveDefaults();
 
 const FAM_COINS = ['fsc', 'fxc', 'fbig'];
-const isRecord = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 // Told once when progress cannot be stored.
 export const NOT_KEPT = '⚠️ דער פארשריט ווערט נישט אפגעהיט · Progress is not being saved';
