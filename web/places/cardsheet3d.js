@@ -95,19 +95,26 @@ export function makeCardSheet(THREE, cards, o) {
     return null;
   }))).then((images) => {
     if (closed) return;
-    const shown = images.map((im, i) => (im ? i : -1)).filter((i) => i >= 0);
-    const { at, height } = packAtlas(shown.map((i) => ({ w: images[i].width, h: images[i].height })));
+    // each picture once on the sheet, cut to its figure once, however many cards show it
+    const pictures = [...new Set(images.filter(Boolean))];
+    const { at, height } = packAtlas(pictures.map((im) => ({ w: im.width, h: im.height })));
     const canvas = document.createElement('canvas');
     canvas.width = SHEET_W;
     canvas.height = height;
     const g = canvas.getContext('2d', { willReadFrequently: true });
+    const cut = new Map(); // picture → its corner on the sheet and its figure's boxes
+    pictures.forEach((im, s) => {
+      const { x, y } = at[s], w = im.width, h = im.height;
+      g.drawImage(im, x, y);
+      const boxes = figureBands(g.getImageData(x, y, w, h).data, w, h, o.bands || BANDS)
+        .map(([x0, x1, y0, y1]) => [x0 / w, x1 / w, 1 - y1 / h, 1 - y0 / h]);
+      cut.set(im, { x, y, boxes });
+    });
     const pos = [], uv = [], col = [], nor = [], index = [];
     const coloured = cards.some((c) => c.colour);
-    shown.forEach((i, s) => {
-      const im = images[i], { x: ax, y: ay } = at[s], w = im.width, h = im.height;
-      g.drawImage(im, ax, ay);
-      const boxes = figureBands(g.getImageData(ax, ay, w, h).data, w, h, o.bands || BANDS)
-        .map(([x0, x1, y0, y1]) => [x0 / w, x1 / w, 1 - y1 / h, 1 - y0 / h]);
+    images.forEach((im, i) => {
+      if (!im) return;
+      const { x: ax, y: ay, boxes } = cut.get(im), w = im.width, h = im.height;
       for (const p of cards[i].parts({ w, h, boxes })) {
         const first = pos.length / 3, flip = p.anchor.scale.x * p.anchor.scale.y * p.anchor.scale.z < 0;
         pos.push(...p.pos);

@@ -67,6 +67,8 @@ test('the sheet draws every card whose picture came as one mesh, following its a
     geo.computeBoundingBox();
     assert.ok(geo.boundingBox.max.y <= 0.56, 'the empty upper half of each picture is cut away');
     const half = P.count / 2, tri = geo.index.array;
+    const uv = (i) => [geo.attributes.uv.getX(i), geo.attributes.uv.getY(i)];
+    assert.deepEqual(uv(half), uv(0), 'one picture shown by two cards is on the sheet once');
     const facing = (k) => {
       const [a, b, c] = [tri[k], tri[k + 1], tri[k + 2]].map((i) => new THREE.Vector3().fromBufferAttribute(P, i));
       return b.sub(a).cross(c.sub(a)).z;
