@@ -55,13 +55,13 @@ const chordAt = (b) => {
   return Array.isArray(h) ? h[(b % 4) < 2 ? 0 : 1] : h;
 };
 
-// The sung syllables from beat `from`, for `bars` bars from the tune's bar `startBar`:
-// [{ text, t, notes: [{ t, d, n }] }], times in beats.
-function tuneSyllables(from, bars, startBar = 0) {
+// The sung syllables of the first `bars` bars, the tune starting over after its sixteenth:
+// [{ text, t, notes: [{ t, d, n }] }], times in beats from the first beat.
+function tuneSyllables(bars) {
   const out = [];
   for (let i = 0; i < bars; i++) {
-    let t = from + i * 4;
-    for (const [text, name, d] of BAR[TUNE[(startBar + i) % BARS]]) {
+    let t = i * 4;
+    for (const [text, name, d] of BAR[TUNE[i % BARS]]) {
       const note = { t, d, n: midi(name) };
       if (text === '-') out.at(-1).notes.push(note);
       else out.push({ text, t, notes: [note] });
@@ -70,6 +70,8 @@ function tuneSyllables(from, bars, startBar = 0) {
   }
   return out;
 }
+// What the choir sings and the clarinet plays: the sixteen bars and two more, for the loop's crossfade.
+const SUNG = tuneSyllables(BARS + 2);
 
 // The second voice: the nearest chord tone at least a minor third under each melody note.
 function lower(notes) {
@@ -159,7 +161,6 @@ function singPart(man, said, syllables, rng) {
 // The choir over the sixteen bars and two more → [left, right].
 async function choir() {
   const rng = seeded('sukka-choir');
-  const syllables = [...tuneSyllables(0, BARS), ...tuneSyllables(BEATS, 2)];
   const mix = stereo(SECONDS);
   for (const man of SINGERS) {
     const said = {};
@@ -173,7 +174,7 @@ async function choir() {
       const k = 0.1 / Math.sqrt(e / (an.v1 - an.v0));
       said[text] = { x: x.map((v) => v * k), an };
     }
-    mixInto(mix, pan(singPart(man, said, syllables, rng), man.pan, man.gain));
+    mixInto(mix, pan(singPart(man, said, SUNG, rng), man.pan, man.gain));
   }
   // warmed and set in the sukkah: fuller lows, softer highs, a little room
   return soxShape(mix, ['bass', '+3', '180', 'treble', '-3', '4500', 'reverb', '35', '50', '60', '100', '8']);
@@ -181,7 +182,7 @@ async function choir() {
 
 // The band's notes: the tune on the clarinet an octave up, chords, bass and drums.
 function bandMidi() {
-  const melody = [...tuneSyllables(0, BARS), ...tuneSyllables(BEATS, 2)].flatMap((s) => s.notes);
+  const melody = SUNG.flatMap((s) => s.notes);
   const { bass, chords, drums } = band(BEATS + 8);
   return midiFile({
     bpm: BPM,
