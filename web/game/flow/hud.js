@@ -5,7 +5,6 @@ import { txt, panel, fontFor, drawable } from '../render/drawers.js';
 
 const TITLE_X0 = 140;
 const BANNER_LOW_ROOMS = new Set(['swings', 'tiblo']);
-const BANNER_TOP = 28, BANNER_H = { both: 36, en: 24 }; // a banner's top, and its height with both texts or English only
 
 // A translucent box with no border.
 function counterBox(c, x, y, w, h, r = 10) {
@@ -38,9 +37,12 @@ export function signBox(vw, vh, below = 0) {
   return { x: (vw - w) / 2, y: Math.max(27, below + 3), w, h };
 }
 
-// The bottom of the banner when one shows at the top of the screen, else 0.
-const bannerBottom = (s) => (s.banner && !s.pipe && !(s.banner.yi && BANNER_LOW_ROOMS.has(s.room))
-  ? BANNER_TOP + (s.banner.yi ? BANNER_H.both : BANNER_H.en) : 0);
+// Where the banner shows: its top and height, taller with both texts; one with both texts sits low (at the
+// bottom of the screen) in the rooms whose top is busy.
+function bannerBand(s) {
+  const both = !!s.banner.yi, low = both && BANNER_LOW_ROOMS.has(s.room);
+  return { low, top: low ? s.vh - 44 : 28, h: both ? 36 : 24 };
+}
 
 // The place's name beside the counters: in both languages on one line where that fits, else the Yiddish
 // over the English, else in English alone.
@@ -76,9 +78,10 @@ export function drawHUD(c, s) {
   txt(geltText(s.coins), 102, 14.5, 9, '#ffe27a', 'left', {}, c);
 
   placeName(c, s);
+  const band = s.banner && !s.pipe ? bannerBand(s) : null;
 
   if (s.sign && s.state === 'play') {
-    const b = signBox(s.vw, s.vh, bannerBottom(s)), inner = b.w - 10;
+    const b = signBox(s.vw, s.vh, band && !band.low ? band.top + band.h : 0), inner = b.w - 10;
     const fit = (t, size, weight) => { c.font = fontFor(t, size, weight); return Math.min(size, (size * inner) / (c.measureText(t).width || 1)); };
     const yi = s.sign.yi || '', en = s.sign.en || '';
     panel(b.x, b.y, b.w, b.h, 7, c);
@@ -86,17 +89,15 @@ export function drawHUD(c, s) {
     txt(en, s.vw / 2, b.y + 0.73 * b.h, fit(en, 0.26 * b.h, 500), '#fff', 'center', { weight: 500 }, c);
   }
 
-  if (s.banner && !s.pipe) {
-    const b = s.banner, w = Math.min(s.vw - 40, 220), x = (s.vw - w) / 2;
+  if (band) {
+    const b = s.banner, { top, h } = band, w = Math.min(s.vw - 40, 220);
     c.save(); c.globalAlpha = bannerAlpha(b.t);
+    panel((s.vw - w) / 2, top, w, h, 8, c);
     if (b.yi) {
-      const top = BANNER_LOW_ROOMS.has(s.room) ? s.vh - 44 : BANNER_TOP;
-      panel(x, top, w, BANNER_H.both, 8, c);
       txt(b.yi, s.vw / 2, top + 12, 11, '#ffe27a', 'center', {}, c);
       txt(b.en || '', s.vw / 2, top + 27, 8, '#fff', 'center', { weight: 500 }, c);
     } else {
-      panel(x, BANNER_TOP, w, BANNER_H.en, 8, c);
-      txt(b.en || '', s.vw / 2, BANNER_TOP + 15, 10, '#ffe27a', 'center', { weight: 600 }, c);
+      txt(b.en || '', s.vw / 2, top + 15, 10, '#ffe27a', 'center', { weight: 600 }, c);
     }
     c.restore();
   }
