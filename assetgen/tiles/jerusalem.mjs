@@ -5,7 +5,7 @@
 // the white graves on the Mount of Olives across the valley.
 import { seeded } from '../kit/random.mjs';
 import { project } from '../../web/places/finale/flypath.js';
-import { hash2, lattice } from './noise.mjs';
+import { hash2, smoothNoise } from './noise.mjs';
 import { bandCover } from './cover.mjs';
 import { frame, visible } from './frame.mjs';
 import { OLD_CITY, MOUNT, DOME } from './settings.mjs';
@@ -58,13 +58,7 @@ export function mountGround(e, n, p, out) {
 }
 
 // Smooth noise (−0.5…0.5) on a grid of `cell` metres: weathering over the paving.
-function soft(x, y, cell) {
-  const fx = x / cell, fy = y / cell, i = Math.floor(fx), j = Math.floor(fy);
-  let u = fx - i, v = fy - j;
-  u = u * u * (3 - 2 * u); v = v * v * (3 - 2 * v);
-  const a = lattice(i, j, 31), b = lattice(i + 1, j, 31), c = lattice(i, j + 1, 31), d = lattice(i + 1, j + 1, 31);
-  return a + (b - a) * u + (c - a) * v + (a - b - c + d) * u * v;
-}
+const soft = (x, y, cell) => smoothNoise(x, y, cell, 31);
 
 function polygon(ctx, f, points) {
   ctx.beginPath();

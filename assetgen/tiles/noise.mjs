@@ -23,13 +23,15 @@ export function hash2(i, j, salt = 0) {
 
 const fade = (t) => t * t * (3 - 2 * t);
 
-// Noise of octave k at a zoom-0 point (X, Y).
-export function noiseAt(X, Y, k, salt = 0) {
-  const f = 2 ** k / 256, x = X * f, y = Y * f;
-  const i = Math.floor(x), j = Math.floor(y), fx = fade(x - i), fy = fade(y - j);
+// Smooth noise (−0.5…0.5) at (x, y) on a lattice of `cell` units, its points those of octave k and salt.
+export function smoothNoise(x, y, cell, k, salt = 0) {
+  const fx = x / cell, fy = y / cell, i = Math.floor(fx), j = Math.floor(fy), u = fade(fx - i), v = fade(fy - j);
   const a = lattice(i, j, k, salt), b = lattice(i + 1, j, k, salt), c = lattice(i, j + 1, k, salt), d = lattice(i + 1, j + 1, k, salt);
-  return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
+  return a + (b - a) * u + (c - a) * v + (a - b - c + d) * u * v;
 }
+
+// Noise of octave k at a zoom-0 point (X, Y).
+export const noiseAt = (X, Y, k, salt = 0) => smoothNoise(X, Y, 256 / 2 ** k, k, salt);
 
 // A grid over tile (z, x, y) and `margin` pixels round it: n × n pixel centres, row-major.
 export function tileGrid(z, x, y, margin = 0) {

@@ -2,7 +2,7 @@
 // zoom (streets and blocks, each block's houses with their roofs, yards, trees, shadows and the cars along
 // the kerbs). One function of the place draws it all; what a pixel is too coarse to show blends to its mean,
 // measured once from the fine pattern itself, so every zoom shows the same town.
-import { hash2, lattice } from './noise.mjs';
+import { hash2, smoothNoise } from './noise.mjs';
 import { bandCover } from './cover.mjs';
 
 const DEG = Math.PI / 180;
@@ -270,13 +270,7 @@ const MEANS = STYLES.map((s) => {
 });
 
 // Smooth noise on a grid of `cell` metres (−0.5…0.5), for streets that bend with the ground.
-function bendAt(x, y, cell, salt) {
-  const fx = x / cell, fy = y / cell, i = Math.floor(fx), j = Math.floor(fy);
-  let u = fx - i, v = fy - j;
-  u = u * u * (3 - 2 * u); v = v * v * (3 - 2 * v);
-  const a = lattice(i, j, 30, salt), b = lattice(i + 1, j, 30, salt), c = lattice(i, j + 1, 30, salt), d = lattice(i + 1, j + 1, 30, salt);
-  return a + (b - a) * u + (c - a) * v + (a - b - c + d) * u * v;
-}
+const bendAt = (x, y, cell, salt) => smoothNoise(x, y, cell, 30, salt);
 
 // The colour of a built-up place of style index k at Mercator metres (e, n) for a pixel of p metres, into
 // out. Streets are box-filtered at every zoom; a block shows its own kind once it is a few pixels wide, and
