@@ -18,7 +18,18 @@ import { plugPipes } from '../web/game/world/plug-pipes.js';
 
 plugPipes();
 Object.assign(save, { char: 0 });
-const DT = 1 / 60;
+const DT = 1 / 60, PATROL_STEPS = 40 * 60;
+
+// 40 s of the loaded level's foes, every one awake and walking its beat, with the player out of the way;
+// `look` after each step.
+function patrol(look) {
+  Object.assign(P, { x: -5000, y: -5000 });
+  for (const e of ENTS) e.awake = true;
+  for (let i = 0; i < PATROL_STEPS; i++) {
+    for (let j = 0; j < ENTS.length; j++) entUpdate(ENTS[j], DT);
+    look();
+  }
+}
 
 test('no level has a slot one or two tiles wide whose walls are higher than a standing jump', () => {
   const JUMP_TILES = 4; // a standing jump lifts the feet about 72 px, four and a half tiles
@@ -83,17 +94,13 @@ test('the foes near every pipe that leads somewhere leave its approach free most
   GH_LEVELS.forEach((make, idx) => {
     for (const pipe of make().pipes.filter((p) => p.to)) {
       loadLevel(idx, false);
-      Object.assign(P, { x: -5000, y: -5000 }); // out of the way; every foe awake and walking its beat
-      for (const e of ENTS) e.awake = true;
       // the approach: the two tiles before the way in and, for an upright pipe, its top
       const x0 = 16 * pipe.x - 32, x1 = pipe.dir === 'left' ? 16 * pipe.x : 16 * (pipe.x + pipe.w);
       let free = 0;
-      const steps = 40 * 60;
-      for (let i = 0; i < steps; i++) {
-        for (let j = 0; j < ENTS.length; j++) entUpdate(ENTS[j], DT);
+      patrol(() => {
         free += ENTS.some((e) => e.active && FOES.includes(e.kind) && e.x + e.w > x0 && e.x < x1 && e.y > 16 * (pipe.y - 3)) ? 0 : 1;
-      }
-      if (free / steps < 0.85) low.push(`${LV.key} ${pipe.to}: free ${(free / steps).toFixed(2)}`);
+      });
+      if (free / PATROL_STEPS < 0.85) low.push(`${LV.key} ${pipe.to}: free ${(free / PATROL_STEPS).toFixed(2)}`);
     }
   });
   assert.deepEqual(low, []);
@@ -106,10 +113,7 @@ test('no flyer\'s beat reaches the way up to a set piece\'s box (its column and 
     const boxes = [];
     LV.g.forEach((row, y) => row.forEach((c, x) => { if ('FLQDW'.includes(c)) boxes.push({ x, y, c }); }));
     if (!boxes.length) return;
-    Object.assign(P, { x: -5000, y: -5000 });
-    for (const e of ENTS) e.awake = true;
-    for (let i = 0; i < 40 * 60; i++) {
-      for (let j = 0; j < ENTS.length; j++) entUpdate(ENTS[j], DT);
+    patrol(() => {
       for (const e of ENTS) {
         if (e.kind !== 'flyer' || !e.active) continue;
         for (const b of boxes) {
@@ -117,7 +121,7 @@ test('no flyer\'s beat reaches the way up to a set piece\'s box (its column and 
           if (e.x + e.w > 16 * (b.x - 2) && e.x < 16 * (b.x + 1) && e.y + e.h > 16 * (b.y + 1) && e.y < 192 && !met.includes(seen)) met.push(seen);
         }
       }
-    }
+    });
   });
   assert.deepEqual(met, []);
 });
