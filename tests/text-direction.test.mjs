@@ -5,13 +5,8 @@
 // agree there.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import * as esbuild from 'esbuild';
-import { serveTree } from './lib/static-server.mjs';
 import { launchBrowser, openPage } from './lib/browser.mjs';
-
-const ROOT = path.resolve(process.env.GH_BUILD || 'build', 'webroot/game');
+import { serveHarnessPage } from './render-harness.mjs';
 
 // [line, the part at its right end, the part at its left end]
 const CASES = [
@@ -31,16 +26,13 @@ const CASES = [
 let server, browser;
 before(async () => {
   const entry = `import { txt, fontFor } from './web/game/render/drawers.js'; window.TXT = { txt, fontFor };`;
-  const bundle = await esbuild.build({ stdin: { contents: entry, resolveDir: process.cwd() }, bundle: true,
-    format: 'iife', charset: 'utf8', write: false, logLevel: 'warning' });
-  const html = fs.readFileSync(path.join(ROOT, 'index.html'), 'utf8').replace(/js\/game\.js(\?v=\d+)?/, 'js/txt-harness.js');
-  server = await serveTree(ROOT, { '/txt.html': html, '/js/txt-harness.js': bundle.outputFiles[0].contents });
+  server = await serveHarnessPage('txt', { stdin: { contents: entry, resolveDir: process.cwd() } });
   browser = await launchBrowser();
 });
 after(async () => { await browser?.close(); await server?.close(); });
 
 test('Yiddish lines run right to left with their punctuation and numbers where a reader expects them', async () => {
-  const { context, page, errors } = await openPage(browser, `${server.url}txt.html`, { width: 400, height: 300 });
+  const { context, page, errors } = await openPage(browser, server.url, { width: 400, height: 300 });
   await page.waitForFunction(() => window.TXT && document.fonts.check('40px "Suez One"', 'אב'), null, { timeout: 15000 });
   await page.evaluate(() => document.fonts.load('40px "Suez One"', 'אבג abc'));
   const results = await page.evaluate((cases) => {
