@@ -6,6 +6,7 @@
 //   node tools/replay/steer.mjs FILE walk "x,z x,z"  walk a place's walker through the points (metres)
 //   node tools/replay/steer.mjs FILE fight           stomp the castle's boss until his outro begins
 //   (add --dry to save nothing)
+import { formatSteps } from '../../web/game/replay/steps.js';
 import { startSession, openReplayPage, replayRecording, playOn, readRecording, writeRecording } from './driver.mjs';
 
 const CHUNK = { babies: 6, walk: 4, fight: 3 }; // steps between looks
@@ -88,7 +89,7 @@ async function main() {
     for (; looks < MAX_LOOKS; looks++) {
       const keys = policy.choose(await rp.page.evaluate(policy.look), memory);
       if (!keys) break;
-      await playOn(rp, `${keys.length ? keys.join('+') : '-'}*${CHUNK[name]}`);
+      await playOn(rp, formatSteps([{ buttons: keys, n: CHUNK[name] }]));
     }
     rec.steps = await rp.page.evaluate(() => GH.replay.played());
     const st = await rp.page.evaluate(() => ({ step: GH.replay.state().step, scene: GH.scene, lives: GH.game.lives }));

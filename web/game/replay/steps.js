@@ -22,31 +22,31 @@ export function runName(buttons) {
   return set.size ? ORDER.filter((k) => set.has(k)).join('+') : '-';
 }
 
+// Appends a run to `named` ([{ name, n }], each named by runName), merged into the last one when that holds
+// the same buttons.
+function addRun(named, buttons, n) {
+  const name = runName(buttons);
+  const last = named[named.length - 1];
+  if (last && last.name === name) last.n += n;
+  else named.push({ name, n });
+}
+
 // Text → [{ buttons: [...], n }], runs of the same buttons merged. Throws on a malformed run.
 export function parseSteps(text) {
-  const out = [];
+  const named = [];
   for (const part of String(text || '').trim().split(/\s+/).filter(Boolean)) {
     const m = /^([A-Za-z+-]+)\*(\d+)$/.exec(part);
     if (!m || +m[2] <= 0) throw new Error(`recording: bad run "${part}"`);
-    const name = runName(m[1] === '-' ? [] : m[1].split('+'));
-    const last = out[out.length - 1];
-    if (last && last.name === name) last.n += +m[2];
-    else out.push({ name, buttons: name === '-' ? [] : name.split('+'), n: +m[2] });
+    addRun(named, m[1] === '-' ? [] : m[1].split('+'), +m[2]);
   }
-  return out.map(({ buttons, n }) => ({ buttons, n }));
+  return named.map(({ name, n }) => ({ buttons: name === '-' ? [] : name.split('+'), n }));
 }
 
 // [{ buttons, n }] → text, runs of the same buttons merged.
 export function formatSteps(runs) {
-  const merged = [];
-  for (const r of runs) {
-    if (!(r.n > 0)) continue;
-    const name = runName(r.buttons);
-    const last = merged[merged.length - 1];
-    if (last && last.name === name) last.n += r.n;
-    else merged.push({ name, n: r.n });
-  }
-  return merged.map((r) => `${r.name}*${r.n}`).join(' ');
+  const named = [];
+  for (const r of runs) if (r.n > 0) addRun(named, r.buttons, r.n);
+  return named.map((r) => `${r.name}*${r.n}`).join(' ');
 }
 
 // The number of steps in the runs.
