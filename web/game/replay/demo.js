@@ -17,7 +17,6 @@ import DEMO_RECORDING from '../../recordings/level-1-1.json' with { type: 'json'
 export const DEMO_IDLE = 30;     // seconds of a quiet title before the demo starts
 const AFTER_END_MS = 2500;       // the demo goes on this long after the recording's last step
 const STALL_MS = 6000;           // … and ends when the player has not got a tile further in this long
-const COIN_MAPS = ['sc', 'xc', 'big', 'fsc', 'fxc', 'fbig'];
 
 const demo = { on: false, idle: 0, touched: false, snap: null, endAt: 0, best: 0, bestAt: 0 };
 
@@ -64,16 +63,17 @@ export function startDemo(rec = DEMO_RECORDING) {
   return true;
 }
 
+// Gives `record` the fields of `from` and no others, keeping the record itself (the game holds on to it).
+function refill(record, from) {
+  for (const k of Object.keys(record)) delete record[k];
+  Object.assign(record, from);
+}
+
 // Puts the save record and the coin memory back as they were before the demo.
 function restore() {
   const { save: s, coins } = demo.snap;
-  for (const k of COIN_MAPS) {
-    const m = COINSESS[k];
-    for (const key of Object.keys(m)) delete m[key];
-    Object.assign(m, coins[k]);
-  }
-  for (const k of Object.keys(save)) delete save[k];
-  Object.assign(save, s);
+  for (const k of Object.keys(COINSESS)) refill(COINSESS[k], coins[k]);
+  refill(save, s);
   linkFamOnce();
   holdSaves(false);
   setGame(newGame());
