@@ -13,11 +13,10 @@ import { importer } from './load.js';
 import { PLACES, MODS } from './table.js';
 
 // The state record of the place whose host scene is current (null when none is open or loaded yet).
-const STATE_ENTRY = { roof: 'roofState', pool: 'poolState', classroom: 'classState', plane: 'cabinState' };
 function placeState() {
-  const name = Object.keys(PLACES).find((n) => PLACES[n].scene === scene);
-  const mod = name && MODS[PLACES[name].slot];
-  return mod && mod[STATE_ENTRY[name]] ? mod[STATE_ENTRY[name]]() || null : null;
+  const row = Object.values(PLACES).find((r) => r.scene === scene);
+  const mod = row && MODS[row.slot];
+  return mod && mod[row.state] ? mod[row.state]() || null : null;
 }
 
 export function plugPlaces() {
