@@ -32,8 +32,9 @@ export const STAGE_LAYER = { make: null };
 
 const rgb = (c, a) => `rgba(${c[0]},${c[1]},${c[2]},${a})`;
 const col = (n) => COLOURS[((n % 6) + 6) % 6];
+const dancerPic = (id, pose) => realLayer(`assets/chars/${id}/${pose}.webp?v=${globalThis.GH_FACES_VERSION || 1}`);
 const stagePic = (id, pose) => {
-  const img = realLayer(`assets/chars/${id}/${pose}.webp?v=${globalThis.GH_FACES_VERSION || 1}`);
+  const img = dancerPic(id, pose);
   return ready(img) ? img : IMG[`${id}_${pose === 'back' ? 'idle' : pose}`];
 };
 
@@ -131,16 +132,16 @@ export function stageStep(dt, s) {
   bigShow();
   const L = stageLayout(VW, VH, 0);
   if (s.phase === 'wait') {
-    const pics = [realLayer(BG), ...DANCERS.flatMap((id) => ['idle', 'run', 'jump', 'back'].map((p) => realLayer(`assets/chars/${id}/${p}.webp?v=${globalThis.GH_FACES_VERSION || 1}`)))];
-    const loaded = pics.every(settled);
+    const pics = [realLayer(BG), ...DANCERS.flatMap((id) => ['idle', 'run', 'jump', 'back'].map((p) => dancerPic(id, p)))];
+    const got = pics.filter(settled).length;
     const layerOk = !s.layer || s.layer.ready || s.layer.failed || s.layer.dead || s.t >= 3;
-    if ((s.t >= 0.8 && loaded && layerOk) || s.t >= PICTURE_CAP) {
+    if ((s.t >= 0.8 && got === pics.length && layerOk) || s.t >= PICTURE_CAP) {
       s.phase = 'show'; s.T = 0; s.prevT = 0; sfx('appear');
       loadingEnd();
       s.wait = null;
     } else {
       s.wait = s.wait || loadingStart();
-      loadingStep(s.wait, { done: pics.filter(settled).length + (layerOk ? 1 : 0), total: pics.length + 1 });
+      loadingStep(s.wait, { done: got + (layerOk ? 1 : 0), total: pics.length + 1 });
     }
   } else {
     const from = s.T;
