@@ -2,12 +2,11 @@
 // English. The keys come from the controls' own keyboard map, so a key added there shows up here.
 import { VW, VH } from '../../core/canvas.js';
 import { go } from '../../core/scenes.js';
-import { starSky, dimBG } from '../../core/backdrop.js';
 import { sceneData } from '../../state.js';
 import { txt } from '../../render/drawers.js';
-import { renderLevel } from '../../render/frame.js';
 import { KEY_MAP } from '../../../input/buttons.js';
 import { menuList, menuWidth, fitSize, box } from './menu-kit.js';
+import { settingsBackdrop } from './settings.js';
 
 // What the buttons do, one row per use; the keys of every listed button are shown on the row.
 export const KEY_USES = [
@@ -43,28 +42,30 @@ export function keyRows(map = KEY_MAP) {
   });
 }
 
+// The page's rows and their keys' text: the map does not change while the game runs.
+const ROWS = keyRows(), ROW_KEYS = ROWS.map((r) => r.keys.join('  '));
+
 const back = () => go('settings', { back: sceneData.back });
 
 export const keysScene = {
   draw() {
-    if (sceneData.back === 'pause') { renderLevel({ hud: false }); dimBG(0.7); } else starSky();
+    settingsBackdrop();
     txt('קלאווישן · Keys', VW / 2, 12, 11, '#ffe27a', 'center');
-    const rows = keyRows(), w = menuWidth(330), x = VW / 2 - w / 2, top = 22;
-    const backH = 16, rh = Math.min(20, (VH - top - backH - 6) / rows.length);
+    const w = menuWidth(330), x = VW / 2 - w / 2, top = 22;
+    const backH = 16, rh = Math.min(20, (VH - top - backH - 6) / ROWS.length);
     const kw = Math.round(0.3 * w), tx = x + kw + 4, tw = w - kw - 12, h = rh - 2;
     // one size per column, the largest at which every row's text fits
     const size = (texts, max, room, weight) => Math.min(...texts.map((t) => fitSize(t, max, room, weight)));
-    const keys = rows.map((r) => r.keys.join('  '));
-    const kz = size(keys, Math.min(8, 0.45 * h), kw - 8), yz = size(rows.map((r) => r.yi), Math.min(7, 0.36 * h), tw);
-    const ez = size(rows.map((r) => r.en), Math.min(6.5, 0.33 * h), tw, 500);
-    rows.forEach((r, i) => {
+    const kz = size(ROW_KEYS, Math.min(8, 0.45 * h), kw - 8), yz = size(ROWS.map((r) => r.yi), Math.min(7, 0.36 * h), tw);
+    const ez = size(ROWS.map((r) => r.en), Math.min(6.5, 0.33 * h), tw, 500);
+    ROWS.forEach((r, i) => {
       const y = top + i * rh;
       box(x, y, w, h, 5, 'rgba(16,22,70,.85)', 'rgba(255,215,106,.45)');
-      txt(keys[i], x + 6, y + h / 2, kz, '#ffe27a', 'left', { outline: false });
+      txt(ROW_KEYS[i], x + 6, y + h / 2, kz, '#ffe27a', 'left', { outline: false });
       txt(r.yi, x + w - 6, y + 0.3 * h, yz, '#fff', 'right', { outline: false });
       txt(r.en, tx, y + 0.72 * h, ez, '#bfe3ff', 'left', { outline: false, weight: 500 });
     });
     const bw = Math.min(120, w);
-    menuList([{ yi: 'צוריק', en: 'Back', fn: back }], VW / 2 - bw / 2, top + rows.length * rh + 3, bw, backH + 4, { back });
+    menuList([{ yi: 'צוריק', en: 'Back', fn: back }], VW / 2 - bw / 2, top + ROWS.length * rh + 3, bw, backH + 4, { back });
   },
 };

@@ -36,6 +36,12 @@ function padSetting(key, value) {
   if (i.applyVisibility) i.applyVisibility();
 }
 
+// The backdrop of the settings' pages: the paused level, dimmed, when they were opened from the pause
+// menu, else the star sky.
+export function settingsBackdrop() {
+  if (sceneData.back === 'pause') { renderLevel({ hud: false }); dimBG(0.7); } else starSky();
+}
+
 export function goBack(back = sceneData.back || 'title') {
   if (back === 'pause') backToPause();
   else go(back);
@@ -80,7 +86,7 @@ export const settingsScene = {
     disarm();
   },
   draw() {
-    if (sceneData.back === 'pause') { renderLevel({ hud: false }); dimBG(0.7); } else starSky();
+    settingsBackdrop();
     txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a', 'center');
     const items = settingsItems();
     const rowH = Math.min(18, (VH - 30) / items.length);
