@@ -73,11 +73,12 @@ function normalsOf(pos, index) {
 }
 
 // The sheet. cards: [{ picture (a promise of an image, null or a rejection when missing), parts(fig),
-// colour ([r, g, b] for its vertices, optional) }]; parts(fig) gets the picture's { w, h, boxes } (boxes:
-// its figure bands in picture coordinates) and returns [{ anchor, pos, uv, index }]: positions in the
-// anchor's space, picture coordinates (v up), triangles (a part whose anchor has a negative scale is wound
-// the other way round, so its picture stays on its front face). o: material, bands, normals (keep normals,
-// for a material that shades by them), texture(t) (to finish the sheet's picture; returns it).
+// colour ([r, g, b] for its vertices, optional; stored values for a material drawing in them, stored3d.js)
+// }]; parts(fig) gets the picture's { w, h, boxes } (boxes: its figure bands in picture coordinates) and
+// returns [{ anchor, pos, uv, index }]: positions in the anchor's space, picture coordinates (v up),
+// triangles (a part whose anchor has a negative scale is wound the other way round, so its picture stays on
+// its front face). o: material, bands, normals (keep normals, for a material that shades by them),
+// texture(t) (to finish the sheet's picture; returns it).
 // Returns { mesh, ready, update(), dispose() }: update() after the anchors' world matrices are up to date;
 // the mesh stays hidden until the pictures are in (ready resolves then); a card whose picture is missing is
 // left out; after dispose() pictures arriving late are left alone.
@@ -132,7 +133,12 @@ export function makeCardSheet(THREE, cards, o) {
     const geo = new THREE.BufferGeometry();
     geo.setAttribute('position', new THREE.Float32BufferAttribute(pos, 3));
     geo.setAttribute('uv', new THREE.Float32BufferAttribute(uv, 2));
-    if (coloured) geo.setAttribute('color', new THREE.Float32BufferAttribute(col, 3));
+    if (coloured) {
+      geo.setAttribute('color', new THREE.Float32BufferAttribute(col, 3));
+      // a material drawing in stored values is given its colours as stored: a later pass over the scene
+      // (stored3d.js) must not convert them again
+      geo.userData.coloursInShader = !!o.material.userData.coloursInShader;
+    }
     if (o.normals) geo.setAttribute('normal', new THREE.Float32BufferAttribute(nor, 3));
     geo.setIndex(index);
     mesh.geometry.dispose();

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import * as THREE from 'three';
 import { createCanvas } from '@napi-rs/canvas';
 import { packAtlas, figureBands, cutCard, makeCardSheet } from './cardsheet3d.js';
+import { drawStored, storedColours } from './stored3d.js';
 
 test('packed pictures stay inside the sheet, apart by the border, tallest rows first', () => {
   const sizes = [{ w: 130, h: 340 }, { w: 200, h: 720 }, { w: 340, h: 160 }, ...Array.from({ length: 20 }, (_, i) => ({ w: 120 + 7 * i, h: 330 + i }))];
@@ -80,6 +81,25 @@ test('the sheet draws every card whose picture came as one mesh, following its a
     sheet.update();
     assert.ok(Math.abs(P.getX(0) - 5) < 0.6 && Math.abs(N.getX(0) - 1) < 1e-6, 'the first card moved and turned with its anchor');
     assert.ok(Math.abs(P.getX(half)) < 0.6 && Math.abs(N.getZ(half) - 1) < 1e-6, 'the second stayed');
+  } finally {
+    delete globalThis.document;
+  }
+});
+
+test('a sheet drawn in stored values keeps its stored colours through a later pass over the scene', async () => {
+  globalThis.document = { createElement: () => createCanvas(1, 1) };
+  try {
+    const pic = createCanvas(4, 4);
+    pic.getContext('2d').fillRect(0, 0, 4, 4);
+    const anchor = new THREE.Object3D();
+    anchor.updateMatrixWorld();
+    const material = new THREE.MeshBasicMaterial({ vertexColors: true });
+    drawStored(THREE, material);
+    const sheet = makeCardSheet(THREE, [{ picture: Promise.resolve(pic), colour: [0.9, 0.8, 0.7], parts: ({ boxes }) => [{ anchor, ...cutCard(boxes) }] }], { material });
+    await sheet.ready;
+    storedColours(THREE, { software: true }, sheet.mesh);
+    const c = sheet.mesh.geometry.attributes.color;
+    assert.deepEqual([c.getX(0), c.getY(0), c.getZ(0)].map((v) => +v.toFixed(4)), [0.9, 0.8, 0.7]);
   } finally {
     delete globalThis.document;
   }

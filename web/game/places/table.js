@@ -2,10 +2,10 @@
 // path, entries, version, big coin, loading caption), and the module slots, empty until a module's first
 // successful load and reused for every later visit in this page.
 
-export const SUKKA_V = 61;
+export const SUKKA_V = 62;
 export const POOL_V = 25;
-export const YESHIVA_V = 25;
-export const PLANE_V = 63;
+export const YESHIVA_V = 26;
+export const PLANE_V = 64;
 export const FINALE_V = 45;
 export const STAGE3D_V = 4;
 
