@@ -23,13 +23,8 @@ export const shade = (c, amount = 0.32) => mix(mix(c, '#000000', amount), '#1b21
 // The highlight partner: lighter and a little warmer (towards candle light).
 export const light = (c, amount = 0.3) => mix(mix(c, '#ffffff', amount), '#ffe9b0', amount * 0.3);
 
+// The same colour at another opacity, as CSS; takes '#rrggbb' or 'rgb(a)(r,g,b[,a])'.
 export function rgba(c, alpha) {
-  const [r, g, b] = parseHex(c);
-  return `rgba(${r},${g},${b},${alpha})`;
-}
-
-// The same colour at another opacity; takes '#rrggbb' or 'rgb(a)(r,g,b[,a])'.
-export function withAlpha(c, alpha) {
   const m = /^rgba?\(\s*([\d.]+)\s*,\s*([\d.]+)\s*,\s*([\d.]+)/.exec(c);
   const [r, g, b] = m ? m.slice(1, 4).map(Number) : parseHex(c);
   return `rgba(${r},${g},${b},${alpha})`;

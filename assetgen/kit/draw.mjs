@@ -2,7 +2,7 @@
 // away from the light, an optional highlight towards it) and ringed by a clean dark outline.
 import { createCanvas, Path2D, PathOp } from '@napi-rs/canvas';
 import { PALETTE } from './palette.mjs';
-import { shade, light, withAlpha } from './colour.mjs';
+import { shade, light, rgba } from './colour.mjs';
 
 export function makeCanvas(width, height) {
   const canvas = createCanvas(Math.round(width), Math.round(height));
@@ -122,9 +122,9 @@ export function inkLine(ctx, points, colour, width, outline = PALETTE.ink, outli
 // mode 'source-over' lays it on as paint instead (a dark haze).
 export function glow(ctx, x, y, radius, colour, alpha = 0.6, mode = 'screen') {
   const g = ctx.createRadialGradient(x, y, 0, x, y, radius);
-  g.addColorStop(0, withAlpha(colour, 1));
-  g.addColorStop(0.5, withAlpha(colour, 0.35));
-  g.addColorStop(1, withAlpha(colour, 0));
+  g.addColorStop(0, rgba(colour, 1));
+  g.addColorStop(0.5, rgba(colour, 0.35));
+  g.addColorStop(1, rgba(colour, 0));
   ctx.save();
   ctx.globalAlpha *= alpha;
   ctx.globalCompositeOperation = mode;
