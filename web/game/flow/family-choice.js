@@ -9,7 +9,7 @@ import { save } from './save.js';
 import { txt } from '../render/drawers.js';
 import { CHARS } from '../actors/chars.js';
 import { sfx } from '../actors/sound.js';
-import { menuList, menuWidth, sure, disarm, isArmed, fitSize } from './menus/menu-kit.js';
+import { menuList, menuWidth, sure, disarm, isArmed, fitTxt } from './menus/menu-kit.js';
 import { famBegin, famReset, famHasSaved, famIdx, famTotal } from './family.js';
 
 const NEW_GAME = 'famnew';
@@ -54,6 +54,6 @@ export const famChoiceScene = {
     const saved = famHasSaved(), items = rows(saved), w = menuWidth(200), top = 0.32 * VH;
     menuList(items, VW / 2 - w / 2, top, w, ROW_H, { back: () => go('mode') });
     const [lines, colour] = savedLines(saved);
-    lines.forEach((s, i) => txt(s, VW / 2, top + items.length * ROW_H + 8 + 9 * i, fitSize(s, 6.5, VW - 8, 500), colour, 'center', { weight: 500 }));
+    lines.forEach((s, i) => fitTxt(s, VW / 2, top + items.length * ROW_H + 8 + 9 * i, 6.5, VW - 8, colour, 'center', { weight: 500 }));
   },
 };

@@ -9,7 +9,7 @@ import { save } from './save.js';
 import { txt, drawable } from '../render/drawers.js';
 import { charAt, FAM_ORDER } from '../actors/chars.js';
 import { stopMusic } from '../actors/sound.js';
-import { pressed, box, fitSize } from './menus/menu-kit.js';
+import { pressed, box, fitTxt } from './menus/menu-kit.js';
 
 export const START_AFTER = 0.5;
 
@@ -80,7 +80,7 @@ export const famNextScene = {
     ctx.save();
     ctx.globalAlpha = 0.75;
     const turn = save.fam ? save.fam.turn : 0, line = `${turnLine(turn, true)} · ${turnLine(turn)}`;
-    txt(line, VW / 2, y + 71, fitSize(line, 7, VW - 8), '#fff', 'center');
+    fitTxt(line, VW / 2, y + 71, 7, VW - 8, '#fff', 'center');
     ctx.restore();
     startButton();
     if (pressed('A') || pressed('start')) start();

@@ -9,7 +9,7 @@ import { save } from './save.js';
 import { txt, drawable } from '../render/drawers.js';
 import { CHARS, FAM_ORDER, charPlace } from '../actors/chars.js';
 import { startMusic } from '../actors/sound.js';
-import { pressed, box, fitSize } from './menus/menu-kit.js';
+import { pressed, box, fitSize, fitTxt } from './menus/menu-kit.js';
 import { famOn, famLeave, famGelt, famTotal } from './family.js';
 import { portrait } from './family-next.js';
 import { withKeys } from './key-hints.js';
@@ -66,8 +66,8 @@ function households(top) {
     const x = x0 + i * w, sum = hh.ids.reduce((s, id) => s + famGelt(id), 0);
     box(x + 1, top, w - 2, 15, 5, 'rgba(90,60,10,.85)', '#ffe27a', 0.6);
     const en = `${hh.en}: $${sum}`, yi = `${hh.yi}: $${sum}`;
-    txt(yi, x + w / 2, top + 4.8, fitSize(yi, 5, w - 8), '#ffe27a', 'center', { outline: false });
-    txt(en, x + w / 2, top + 10.8, fitSize(en, 5, w - 8, 600), '#fff', 'center', { outline: false, weight: 600 });
+    fitTxt(yi, x + w / 2, top + 4.8, 5, w - 8, '#ffe27a', 'center', { outline: false });
+    fitTxt(en, x + w / 2, top + 10.8, 5, w - 8, '#fff', 'center', { outline: false, weight: 600 });
   });
 }
 

@@ -13,7 +13,7 @@ import { famOn } from '../../actors/vocab.js';
 import { sfx, startMusic, stopTrack, playingTrack } from '../../actors/sound.js';
 import { bigIdsOf, bigHas, bigMissing, bigCount, BIG_IDS, mapUnl } from '../../pickups/big.js';
 import { newRun } from '../run.js';
-import { pressed, confirmPressed, backPressed, button, box, fitSize } from '../menus/menu-kit.js';
+import { pressed, confirmPressed, backPressed, button, box, fitSize, fitTxt } from '../menus/menu-kit.js';
 import { NODES, roadAt, walkStep } from './road.js';
 import { drawHills, drawRoad, drawFog } from './landscape.js';
 import { thumb } from './thumbs.js';
@@ -178,24 +178,24 @@ function header() {
   const at = M.walk ? M.walk.to : M.pos, n = info(at), ch = charAt(save.char);
   panel(8, 6, w, 30, 8);
   const half = w / 2 - 12, yi = `וועלט 1 · ${n.yi}`, en = `World ${n.name || `1-${at + 1}`} · ${n.en}`;
-  txt(yi, VW - 16 - rsv, 16, fitSize(yi, 10, half), '#ffe27a', 'right');
-  txt(en, 16, 16, fitSize(en, 8, half, 600), '#fff', 'left', { weight: 600 });
+  fitTxt(yi, VW - 16 - rsv, 16, 10, half, '#ffe27a', 'right');
+  fitTxt(en, 16, 16, 8, half, '#fff', 'left', { weight: 600 });
   const gelt = famOn() ? ((save.fam.coins || {})[ch.id] || 0) : save.gelt || 0, big = `${bigCount()}/${BIG_IDS.length}`;
   const yiLine = `${ch.yi} × ${game.lives}  ·  געלט $${gelt}  ·  גרויסע מטבעות ${big}`;
   const enLine = `${ch.en} × ${game.lives}  ·  gelt $${gelt}  ·  big coins ${big}`;
-  txt(yiLine, VW - 16 - rsv, 28.5, fitSize(yiLine, 7, half), '#bfe3ff', 'right', { outline: false });
-  txt(enLine, 16, 28, fitSize(enLine, 7, half, 500), '#bfe3ff', 'left', { weight: 500, outline: false });
+  fitTxt(yiLine, VW - 16 - rsv, 28.5, 7, half, '#bfe3ff', 'right', { outline: false });
+  fitTxt(enLine, 16, 28, 7, half, '#bfe3ff', 'left', { weight: 500, outline: false });
   const missing = bigMissing(at).length;
   if (!missing) return;
   const last = at === slots() - 1, tall = M.needBig > 0;
   panel(8, 40, w, tall ? 24 : 15, 6);
   const hidden = `נאך באהאלטן דא: ${missing} גרויסע ${missing === 1 ? 'מטבע' : 'מטבעות'}`
     + ` · Still hidden here: ${missing} big coin${missing === 1 ? '' : 's'}`;
-  txt(hidden, 8 + w / 2, 47, fitSize(hidden, 6.5, w - 8, 600), '#ffe27a', 'center', { weight: 600 });
+  fitTxt(hidden, 8 + w / 2, 47, 6.5, w - 8, '#ffe27a', 'center', { weight: 600 });
   if (tall) {
     const find = last ? 'געפינט זיי אלע צו קומען צום סוף · Find them all to reach the finale'
       : 'געפינט זיי אלע צו עפענען דעם קומענדיקן לעוועל · Find them all to open the next level';
-    txt(find, 8 + w / 2, 57, fitSize(find, 7, w - 8), '#fff', 'center');
+    fitTxt(find, 8 + w / 2, 57, 7, w - 8, '#fff', 'center');
   }
 }
 

@@ -12,7 +12,7 @@ import { CHARS } from '../../actors/chars.js';
 import { updateFX } from '../../actors/fx.js';
 import { famOn } from '../../actors/vocab.js';
 import { startMusic, stopTrack } from '../../actors/sound.js';
-import { confirmPressed, drawMenorahAt, menorahWidth, throwConfetti, fitSize } from './menu-kit.js';
+import { confirmPressed, drawMenorahAt, menorahWidth, throwConfetti, fitTxt } from './menu-kit.js';
 
 export const FAM_TOTALS_AFTER = 30;
 export const LEAVE_AFTER = 2;
@@ -49,7 +49,7 @@ export const endingScene = {
     txt('א פריילעכן חנוכה!', VW / 2, 0.56 * VH, 18, '#ffe27a', 'center', { ow: 4 });
     const gelt = save.gelt || 0;
     [['איר האט געראטעוועט דעם בית המקדש! · וועלט 1 פארטיק', 14.5], ['Happy Chanukah! You saved the Beis Hamikdash! · World 1 complete', 22.5]]
-      .forEach(([s, dy]) => txt(s, VW / 2, 0.56 * VH + dy, fitSize(s, 7.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
+      .forEach(([s, dy]) => fitTxt(s, VW / 2, 0.56 * VH + dy, 7.5, VW - 8, '#fff', 'center', { weight: 500 }));
     if (!famOn()) txt(`דיין געלט: $${gelt} · Your gelt: $${gelt}`, VW / 2, 0.56 * VH + 32, 8, '#ffe27a', 'center', { ow: 2 });
     const n = CHARS.length, sp = Math.min(32, (VW - 40) / n);
     CHARS.forEach((c, i) => {

@@ -77,6 +77,12 @@ export function fitSize(s, size, maxW, weight = 700) {
   return w > maxW ? (size * maxW) / w : size;
 }
 
+// Draws s as txt does, at `size` or smaller so that it fits in `room` units (measured at the weight it is
+// drawn at).
+export function fitTxt(s, x, y, size, room, colour, align, opt = {}) {
+  txt(s, x, y, fitSize(s, size, room, opt.weight || 700), colour, align, opt);
+}
+
 // The width of a menu: its own, or the screen less a small margin when the screen is narrower.
 export const menuWidth = (w) => Math.min(w, VW - 8);
 
@@ -120,8 +126,8 @@ export function controlsHint(y) {
   const [yi, en] = HINTS[(input && input.lastSource) || 'keys'] || HINTS.keys;
   ctx.save();
   ctx.globalAlpha = 0.8;
-  txt(yi, VW / 2, y - 9, fitSize(yi, 7, VW - 8), '#fff', 'center', { ow: 2 });
-  txt(en, VW / 2, y, fitSize(en, 7, VW - 8, 500), '#fff', 'center', { weight: 500, ow: 2 });
+  fitTxt(yi, VW / 2, y - 9, 7, VW - 8, '#fff', 'center', { ow: 2 });
+  fitTxt(en, VW / 2, y, 7, VW - 8, '#fff', 'center', { weight: 500, ow: 2 });
   ctx.restore();
 }
 

@@ -8,7 +8,7 @@ import { startMusic } from '../../actors/sound.js';
 import { hook } from '../run.js';
 import { famOn } from '../../actors/player-damage.js';
 import { gentleOn } from '../../actors/gentle.js';
-import { menuList, fitSize } from './menu-kit.js';
+import { menuList, fitTxt } from './menu-kit.js';
 
 // The lines under the menu, in Yiddish and in English.
 const EXPLAIN = [
@@ -57,7 +57,7 @@ export const modeScene = {
     ctx.save();
     ctx.globalAlpha = 0.8;
     const y = top + items.length * 20 + 6;
-    modeLines().forEach((s, i) => txt(s, VW / 2, y + 9 * i, fitSize(s, 6.5, VW - 8, 500), '#fff', 'center', { weight: 500 }));
+    modeLines().forEach((s, i) => fitTxt(s, VW / 2, y + 9 * i, 6.5, VW - 8, '#fff', 'center', { weight: 500 }));
     ctx.restore();
   },
 };

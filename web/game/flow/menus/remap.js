@@ -7,7 +7,7 @@ import { starSky } from '../../core/backdrop.js';
 import { sceneData } from '../../state.js';
 import { txt } from '../../render/drawers.js';
 import { sfx } from '../../actors/sound.js';
-import { menuList, menuWidth, fitSize, pressed } from './menu-kit.js';
+import { menuList, menuWidth, pressed, fitTxt } from './menu-kit.js';
 
 // Rows that learn a button: [action, what it does in Yiddish and in English, the button's name].
 const LEARN = [['A', 'שפרינגען', 'Jump', 'A'], ['B', 'לויפן/פייער', 'Run/fire', 'B'], ['X', 'שפרינגען', 'Jump', 'X'],
@@ -67,7 +67,7 @@ export const remapScene = {
     txt('🎮 קאנטראלער · Game controller', VW / 2, 13, 11, '#ffe27a', 'center');
     const pads = input() && input().connectedPads ? input().connectedPads() : [];
     const lines = pads.length ? [`פארבונדן · Connected: ${String(pads[0]).slice(0, 48)}`] : NO_PAD;
-    lines.forEach((line, i) => txt(line, VW / 2, 25 + 7 * i + (pads.length ? 2 : 0), fitSize(line, 6.5, VW - 8, 500),
+    lines.forEach((line, i) => fitTxt(line, VW / 2, 25 + 7 * i + (pads.length ? 2 : 0), 6.5, VW - 8,
       pads.length ? '#7dff9a' : '#ffb0b0', 'center', { weight: 500 }));
     if (remap.waiting) {
       if (pressed('mB') || pressed('start')) { cancelWait(); sfx('click'); }
