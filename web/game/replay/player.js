@@ -40,9 +40,11 @@ function sendKey(code, down) {
   target.dispatchEvent(new KeyboardEvent(down ? 'keydown' : 'keyup', { code, key: code, bubbles: true, cancelable: true }));
 }
 
+// Presses and lets go the keys that make `next` (a run's buttons) the ones held.
 function setHeld(next) {
-  for (const b of live.held) if (!next.has(b)) sendKey(STEP_KEYS[b], false);
-  for (const b of next) if (!live.held.has(b)) sendKey(STEP_KEYS[b], true);
+  if (next === live.held) return; // the same run goes on
+  for (const b of live.held) if (!next.includes(b)) sendKey(STEP_KEYS[b], false);
+  for (const b of next) if (!live.held.includes(b)) sendKey(STEP_KEYS[b], true);
   live.held = next;
 }
 
@@ -53,7 +55,7 @@ function nextStep() {
   if (live.run >= runs.length) return null;
   live.used++;
   live.step++;
-  return new Set(runs[live.run].buttons);
+  return runs[live.run].buttons;
 }
 
 // Before each poll: the next step's keys, or the end of the recording.
@@ -102,7 +104,7 @@ export function startReplay(rec, { onEnd = null } = {}) {
   seedPlay(rec.seed);
   startAt(rec);
   const poll = frameIO.poll;
-  live = { rec, runs, run: 0, used: 0, step: 0, total: stepCount(runs), held: new Set(), onEnd, poll };
+  live = { runs, run: 0, used: 0, step: 0, total: stepCount(runs), held: [], onEnd, poll };
   frameIO.poll = () => { beforePoll(); poll(); };
 }
 
@@ -129,7 +131,7 @@ export const playedSteps = () => formatSteps(played());
 // Stops the replay at once: its keys let go, the buttons' poll as it was.
 export function stopReplay() {
   if (!live) return;
-  setHeld(new Set());
+  setHeld([]);
   frameIO.poll = live.poll;
   live = null;
 }
