@@ -140,23 +140,27 @@ function filmLook() {
 }
 
 // A caption line's font and size, and the lines it is set in so it fits `room` units across: as it is, else
-// broken at the space nearest its middle, else (still too wide) made smaller.
+// broken at the space nearest its middle, else (still too wide) made smaller; with each line's width.
 const YI_SIZE = 13, EN_SIZE = 8.5, YI_GAP = 14, EN_GAP = 10;
 const enFont = (size) => `500 ${size}px Georgia, serif`;
 function fitLine(s, size, fontOf, room) {
   const width = (t, k) => { ctx.font = fontOf(t, k); return ctx.measureText(t).width; };
-  if (width(s, size) <= room) return { lines: [s], size };
+  const whole = width(s, size);
+  if (whole <= room) return { lines: [s], size, widths: [whole] };
   const spaces = [...s.matchAll(/ /g)].map((m) => m.index);
   let lines = [s];
   if (spaces.length) {
     const cut = spaces.reduce((a, b) => (Math.abs(b - s.length / 2) < Math.abs(a - s.length / 2) ? b : a));
     lines = [s.slice(0, cut), s.slice(cut + 1)];
   }
-  const widest = Math.max(...lines.map((l) => width(l, size)));
-  return { lines, size: widest > room ? (size * room) / widest : size };
+  const widths = lines.map((l) => width(l, size)), widest = Math.max(...widths);
+  if (widest <= room) return { lines, size, widths };
+  const small = (size * room) / widest;
+  return { lines, size: small, widths: lines.map((l) => width(l, small)) };
 }
 
-// The caption's block: its Yiddish and English lines fitted to the window, each with its y, centred on y.
+// The caption's block: its Yiddish and English lines fitted to the window, each with its y, centred on y,
+// and the widest line's width.
 function captionBlock(cap, y, room = 0.92 * VW) {
   const yi = fitLine(cap.yi, YI_SIZE, (t, k) => fontFor(t, k), room);
   const en = fitLine(cap.en, EN_SIZE, (t, k) => enFont(k), room);
@@ -165,7 +169,7 @@ function captionBlock(cap, y, room = 0.92 * VW) {
   const height = rows.reduce((h, r) => h + r.gap, 0);
   let at = y + 7 - height / 2;
   for (const r of rows) { r.y = at + r.gap / 2; at += r.gap; }
-  return { rows, height };
+  return { rows, height, wide: Math.max(...yi.widths, ...en.widths) };
 }
 
 // Draws the captions shown at c; returns the widest line's width (for tests: it must fit the window).
@@ -173,11 +177,10 @@ function captions(c, list) {
   let widest = 0;
   for (const cap of list) {
     const y = c >= CAPTIONS_UP ? 0.12 * VH : 0.8 * VH;
-    const { rows, height } = captionBlock(cap, y);
+    const { rows, height, wide } = captionBlock(cap, y);
     ctx.save();
     ctx.globalAlpha = Math.max(0, captionAlpha(cap, c));
     // A soft dark pad under the lines, so they read over any part of a painting.
-    const wide = Math.max(...rows.map((r) => { ctx.font = r.yi ? fontFor(r.t, r.size) : enFont(r.size); return ctx.measureText(r.t).width; }));
     widest = Math.max(widest, wide);
     ctx.fillStyle = 'rgba(8,6,14,.42)';
     ctx.beginPath();
