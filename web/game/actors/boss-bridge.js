@@ -5,13 +5,13 @@ import { VW, VH } from '../core/canvas.js';
 import { clamp, rnd, random } from '../core/util.js';
 import { moveX, moveY } from '../world/collide.js';
 import { overlap } from '../world/tiles.js';
-import { frameX, frameReach } from '../world/camera.js';
+import { frameX, frameReach, shake } from '../world/camera.js';
 import { sfx, stopMusic } from './sound.js';
 import { sparkle, puff } from './fx.js';
 import { hurt } from './player-damage.js';
 import { skySplit } from './boss-lava.js';
 import {
-  BRIDGE_TOP, bossOf, bossHit, burst, boltAt, callLightning, centreX, clearDarkfire, flash, isCastle, shake,
+  BRIDGE_TOP, bossOf, bossHit, burst, boltAt, callLightning, centreX, clearDarkfire, flash, isCastle,
   yhImpact, yhdExplode, zap,
 } from './boss-fight.js';
 import { BRIDGE as B, DARKFIRE as DF, STOMP as S, speedAt, walkTimeAt, shotSpeedAt } from './boss-consts.js';

@@ -8,7 +8,8 @@ import { overlap, tile, setTile } from '../world/tiles.js';
 import { sfx, stopMusic } from './sound.js';
 import { puff, sparkle, confetti } from './fx.js';
 import { hurt } from './player-damage.js';
-import { bossHit, centreX, shake } from './boss-fight.js';
+import { bossHit, centreX } from './boss-fight.js';
+import { shake } from '../world/camera.js';
 import { to } from './boss-bridge.js';
 import { ELEPHANT as E, BOSS_HP } from './boss-consts.js';
 

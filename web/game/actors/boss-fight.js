@@ -8,6 +8,7 @@ import { sfx, startMusic, stopMusic, stopTrack, playingTrack, playTrack, trackRe
 import { sparkle } from './fx.js';
 import { strike } from './boss-lightning.js';
 import { knockBack } from './knock-back.js';
+import { shake } from '../world/camera.js';
 import { fightLoad, fightSound } from './fight-sounds.js';
 import { skySplit } from './boss-lava.js';
 import { BOLT, FIGHT, ZAP, HIT_INV, marksAt } from './boss-consts.js';
@@ -19,7 +20,6 @@ const DEATH_SOUND = { key: 'yhdeath', url: 'assets/sfx/yh-death.mp3?v=2' };
 
 export const bossOf = () => ENTS.find((e) => e.kind === 'boss') || null;
 export const isCastle = (L = LV) => !!(L && !L.room && L.key === '1-5');
-export const shake = (s) => { cam.shake = Math.max(cam.shake, s); };
 export const centreX = (e) => e.x + e.w / 2;
 const arenaLo = () => 16 * LV.arena.x0;
 const arenaHi = () => 16 * LV.arena.x1;

@@ -1,6 +1,7 @@
 // The knock-back that takes the place of harm: the bridge boss's fire and lightning throw the player back
 // this way, and in gentle play every foe, fireball and hazard does.
-import { P, cam, game } from '../state.js';
+import { P, game } from '../state.js';
+import { shake } from '../world/camera.js';
 import { sfx } from './sound.js';
 import { sparkle } from './fx.js';
 import { ZAP } from './boss-consts.js';
@@ -15,7 +16,7 @@ export function knockBack(fromX, sound = 'shrink') {
   const side = p.x + p.w / 2 < fromX ? -1 : 1;
   Object.assign(p, { vx: side * ZAP.vx, vy: ZAP.vy, onGround: false, onLift: null, pound: 0, poundHop: false,
     stun: ZAP.stun, inv: ZAP.inv });
-  cam.shake = Math.max(cam.shake, ZAP.shake);
+  shake(ZAP.shake);
   sparkle(p.x + p.w / 2, p.y + p.h / 2, ZAP.sparkles);
   sfx(sound);
   return true;

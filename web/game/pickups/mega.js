@@ -1,9 +1,10 @@
 // The MEGA form: growing into it and out of it, its timer and heavy steps, smashing tiles ahead of the
 // body and under a hard landing, whole scenery pipes, and the stamp of a hard landing.
-import { P, LV, ENTS, cam, game } from '../state.js';
+import { P, LV, ENTS, game } from '../state.js';
 import { now, clamp, random } from '../core/util.js';
 import { MEGA_BREAK } from '../../levels/tiles.js';
 import { tile, setTile } from '../world/tiles.js';
+import { shake } from '../world/camera.js';
 import { MEGA_BODY, MEGA_TIME, FREEZE } from '../actors/player-consts.js';
 import { fitBody } from '../actors/player-forms.js';
 import { sfx, startMusic } from '../actors/sound.js';
@@ -12,7 +13,6 @@ import { FOES } from '../actors/vocab.js';
 import { plug } from '../world/plugs.js';
 import { getCoin } from './coins.js';
 
-const shake = (s) => { cam.shake = Math.max(cam.shake, s); };
 let lastBrick = -Infinity;
 
 function brickSound() {

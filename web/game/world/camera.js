@@ -1,6 +1,6 @@
 // The camera: follows the player with a look-ahead (or, in a boss fight, frames the player and the boss
 // together), respects the boss fights' horizontal locks and the scripted pans, keeps a long fall in the
-// picture, and lets a shake run down.
+// picture, and starts a shake and lets it run down.
 import { LV, P, cam } from '../state.js';
 import { VW, VH } from '../core/canvas.js';
 import { clamp } from '../core/util.js';
@@ -54,6 +54,9 @@ export function updateCamera(dt) {
   }
   cam.shake = Math.max(0, cam.shake - dt);
 }
+
+// Shakes the view for at least s seconds (a longer shake already running goes on).
+export const shake = (s) => { cam.shake = Math.max(cam.shake, s); };
 
 // Resets the locks, the framed point, the forced pan and the shake (on every level load).
 export function freeCamera() {
